@@ -121,7 +121,7 @@ local traditional = 'Traditional';
       byTitle(603, 'auld_lang_syne', 'Auld Lang Syne', 'Robert Burns', art.candle(p.teal, p.card, p.amber)),
       byTitle(604, 'the_first_noel', 'The First Noel', traditional, art.star(p.blue, p.card, p.amber)),
       byTitle(605, 'we_three_kings', 'We Three Kings', 'John Henry Hopkins', art.crown(p.plum, p.amber, p.card)),
-      byArtist(606, 'hallelujah', 'Hallelujah Chorus', 'George Frideric Handel', art.crown(p.tomato, p.card, p.amber)),
+      byArtist(606, 'hallelujah', 'Hallelujah Chorus', 'George Frideric Handel', art.sun(p.tomato, p.amber, p.card)),
     ],
   },
 ]
