@@ -128,7 +128,7 @@ function(add_catalogue_assets)
         COMMAND "${CMAKE_COMMAND}" -E make_directory "${generated}"
         COMMAND "${JSONNET}" --string --multi "${generated}" --output-file "${generated}/index.txt"
             --ext-str "firstSong=${PELLORA_FIRST_SONG}" "${assets}/catalogue/catalogue.jsonnet"
-        DEPENDS ${sources} "${assets}/art/palette.libsonnet"
+        DEPENDS ${sources} "${assets}/art/palette.libsonnet" "${assets}/art/svg.libsonnet"
         COMMENT "Composing the catalogue"
         VERBATIM)
 

@@ -1,5 +1,5 @@
 // Turns the playlists into files, by name: the JSON that the game reads, and every picture as SVG.
-local svg = import 'svg.libsonnet';
+local svg = import '../art/svg.libsonnet';
 local playlists = (import 'checks.libsonnet')(import 'playlists.libsonnet', std.extVar('firstSong'));
 
 local percentEncoded(text) = std.join('', [

@@ -1,6 +1,6 @@
 // The pictograms that stand beside a playlist's name.
 local ink = (import '../art/palette.libsonnet').ink;
-local svg = import 'svg.libsonnet';
+local svg = import '../art/svg.libsonnet';
 
 {
   record: [svg.ring(50, 50, 33, ink, 28), svg.disc(50, 50, 7, ink)],

@@ -1,7 +1,7 @@
 // Pictures for covers and thumbnails. Each takes a background, a main and an accent colour, and
 // gives a list of shapes that fills the whole square.
 local p = import '../art/palette.libsonnet';
-local svg = import 'svg.libsonnet';
+local svg = import '../art/svg.libsonnet';
 
 local rect = svg.rect, disc = svg.disc, oval = svg.oval, ring = svg.ring;
 local shape = svg.shape, line = svg.line, mirrored = svg.mirrored, around = svg.around;
