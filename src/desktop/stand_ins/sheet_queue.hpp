@@ -1,0 +1,42 @@
+/// Shows sheets one at a time, in the order they were asked for.
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "desktop/stand_ins/sheet.hpp"
+
+namespace desktop {
+
+class SheetQueue {
+public:
+    explicit SheetQueue(engine::Display& display) : display_(display) {}
+
+    /// `closed` runs once the sheet is gone, and not at all after `owner` has ended.
+    void show(const engine::Owner& owner, SheetContent content, Sheet::Closed closed);
+
+    /// Takes away the owner's sheets, shown or waiting, without an answer.
+    void withdraw(const engine::Owner& owner);
+
+    /// Null when no sheet is up.
+    const SheetContent* current() const;
+
+    /// Answers whether a sheet is up, in which case the key is not for the app.
+    bool backKey();
+
+private:
+    struct Entry {
+        const engine::Owner* owner;
+        SheetContent content;
+        Sheet::Closed closed;
+    };
+
+    void showFirst();
+    void close(std::optional<int> button);
+
+    engine::Display& display_;
+    std::deque<Entry> entries_;
+    std::unique_ptr<Sheet> sheet_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,62 @@
+/// A store that charges nothing and, like a real one, delivers a purchase until the app has finished it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/signal.hpp"
+#include "engine/device/store.hpp"
+
+namespace engine {
+class Files;
+}
+
+namespace desktop {
+
+class SheetQueue;
+
+class StandInStore : public engine::Store, engine::Owner {
+public:
+    /// How a test makes the store behave.
+    struct Script {
+        bool purchasesAllowed = true;
+        std::optional<engine::Transaction::State> answer;  ///< Given at once, without a sheet.
+        bool silent = false;  ///< Payments are taken, but the app hears nothing in this run.
+    };
+
+    StandInStore(engine::Scheduler& scheduler, SheetQueue& sheets, engine::Files& files);
+
+    void start(const engine::Owner& owner, const std::string& name, Listener listener) override;
+    bool isActive() const override { return !name_.empty(); }
+    bool canMakePurchases() const override { return script_.purchasesAllowed; }
+    void purchase(const std::string& productId) override;
+    void consume(const std::string& productId) override { consumed_.push_back(productId); }
+    void finishTransaction(const engine::Transaction& transaction) override;
+
+    Script& script() { return script_; }
+    /// Reports a transaction, whether or not the app asked for it.
+    void report(const std::string& productId, engine::Transaction::State state);
+
+    const std::string& name() const { return name_; }
+    const std::vector<std::string>& requested() const { return requested_; }
+    const std::vector<std::string>& consumed() const { return consumed_; }
+    /// Of every state; only the purchases among them outlast the run.
+    const std::vector<engine::Transaction>& unfinished() const { return unfinished_; }
+
+private:
+    void deliver(const engine::Transaction& transaction);
+    bool save();
+
+    SheetQueue& sheets_;
+    engine::Files& files_;
+    Script script_;
+    std::string name_;
+    engine::Signal<const engine::Transaction&> listener_;
+    int lastId_ = 0;
+    std::vector<engine::Transaction> unfinished_;
+    std::vector<std::string> requested_;
+    std::vector<std::string> consumed_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,51 @@
+/// The system's dialogs, drawn in the window, and the way out to the browser and the mail program.
+#pragma once
+
+#include <string>
+
+#include "desktop/system/opener.hpp"
+#include "engine/device/dialogs.hpp"
+
+namespace desktop {
+
+class SheetQueue;
+struct SheetContent;
+
+class WindowDialogs : public engine::Dialogs, engine::Owner {
+public:
+    /// What the machine does for the dialogs. `suspend` and `resume` come in pairs, never inside a call
+    /// of the app's; `exit` comes inside `requestExit`.
+    struct Host {
+        engine::Callback suspend;
+        engine::Callback resume;
+        engine::Callback exit;
+        Opener open = programOpener();
+    };
+
+    WindowDialogs(engine::Scheduler& scheduler, SheetQueue& sheets, Host host);
+
+    bool composeMail(const engine::Mail& mail) override;
+    bool openUrl(const std::string& url) override;
+    void showRateDialog(const engine::RateOptions& options) override;
+    void requestExit() override { host_.exit(); }
+
+    /// Whether the player has left for an outside address or the rate sheet. A sheet is up meanwhile, so
+    /// the window must go on drawing and taking touches.
+    bool away() const { return away_; }
+
+    /// The player is back, as when the window regains the focus. The sheet's button does the same.
+    void comeBack();
+
+protected:
+    void present(engine::Alert alert, std::function<void(int)> pressed) override;
+
+private:
+    void leave(SheetContent content);
+
+    SheetQueue& sheets_;
+    Host host_;
+    engine::Owner absence_;  ///< Owns the sheets that are up while the player is away.
+    bool away_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,40 @@
+/// The device's purchase service.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/owner.hpp"
+
+namespace engine {
+
+struct Transaction {
+    enum class State { Purchased, Restored, Cancelled, Failed, Revoked };
+
+    State state = State::Failed;
+    std::string productIdentifier;
+    int id = 0;  ///< The store's own; it stays the same when the transaction is delivered again.
+};
+
+class Store {
+public:
+    using Listener = std::function<void(const Transaction&)>;
+
+    virtual ~Store() = default;
+
+    /// `name` is "apple", "google" or "amazon". Transactions come from the loop, never inside a call,
+    /// beginning with the purchases that earlier runs left unfinished. Replaces the earlier listener.
+    virtual void start(const Owner& owner, const std::string& name, Listener listener) = 0;
+
+    /// Whether it has been started.
+    virtual bool isActive() const = 0;
+    virtual bool canMakePurchases() const = 0;
+
+    virtual void purchase(const std::string& productId) = 0;
+    /// Android only: lets the product be bought again.
+    virtual void consume(const std::string& productId) = 0;
+    /// Until this is called, a purchase is delivered again at every start.
+    virtual void finishTransaction(const Transaction& transaction) = 0;
+};
+
+}  // namespace engine
