@@ -42,7 +42,7 @@ public:
 
     /// No result for text that is not JSON, is not UTF-8 or nests unreasonably deep.
     static std::optional<Json> parse(std::string_view text);
-    /// Whole numbers are written without a fraction.
+    /// Whole numbers are written without a fraction, infinities as null, and bad UTF-8 repaired.
     std::string dump() const;
 
     bool isNull() const;
@@ -73,7 +73,16 @@ public:
     bool operator==(const Json& other) const;
 
 private:
-    std::variant<std::monostate, bool, double, std::string, Array, Members> value_;
+    /// Members in the order they were added, and their positions sorted by key.
+    struct Object {
+        Members members;
+        std::vector<std::uint32_t> byKey;
+
+        std::vector<std::uint32_t>::const_iterator lowerBound(std::string_view key) const;
+        bool operator==(const Object& other) const;
+    };
+
+    std::variant<std::monostate, bool, double, std::string, Array, Object> value_;
 };
 
 }  // namespace engine

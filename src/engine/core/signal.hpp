@@ -21,13 +21,14 @@ public:
     }
 
     Task connect(Lifetime owner, Listener listener) {
-        std::erase_if(entries_, [](const auto& entry) { return !entry->pending(); });
+        dropEnded();
         entries_.push_back(std::make_shared<Entry>(Entry{{std::move(owner)}, std::move(listener)}));
         return Task(entries_.back());
     }
 
     /// Calls every listener; for listeners that answer, says whether any of them took the event.
     bool emit(Arguments... arguments) const {
+        dropEnded();
         bool taken = false;
         for (const auto& entry : std::vector(entries_)) {
             if (!entry->pending()) continue;
@@ -51,7 +52,12 @@ private:
     struct Entry : Task::State {
         Listener listener;
     };
-    std::vector<std::shared_ptr<Entry>> entries_;
+
+    void dropEnded() const {
+        std::erase_if(entries_, [](const auto& entry) { return !entry->pending(); });
+    }
+
+    mutable std::vector<std::shared_ptr<Entry>> entries_;
 };
 
 template <typename... Arguments>
