@@ -1,1 +1,122 @@
-{ ok: 'OK' }
+// German.
+{
+  // Common words
+  ok: 'OK',
+  yes: 'Ja',
+  no: 'Nein',
+  back: 'Zurück',
+  free: 'Gratis',
+  'error': 'Hoppla!',
+  quit: 'Du gehst schon?',
+
+  // Loading and connection
+  loading: 'Wird geladen…',
+  loading_long: 'Das dauert länger als sonst. Steht deine Verbindung?',
+  internet_failure: 'Kein Internet. Prüfe deine Verbindung und versuch es noch mal.',
+  connection_no_mp3: 'Die Songs wurden nicht geladen. Versuch es mit einer anderen Verbindung.',
+
+  // Home and playlists
+  menu_play: 'Spielen',
+  get_cat: 'Freischalten',
+  reset_level: 'Noch mal spielen',
+  playlist_done: 'Du hast alle Songs erraten! Lust auf eine neue Playlist?',
+  cat_end_title: 'Du hast %s geschafft!',
+  cat_end_title2: 'Lust auf eine neue Playlist?',
+  no_level: 'Hier gibt es keine Songs mehr. Probier eine andere Playlist!',
+
+  // Playing
+  type_song: 'Songtitel',
+  type_artist: 'Interpret',
+  btn_next: 'Weiter',
+  '30s': '30 Sek.',
+  pb_sample_song: 'Dieser Song lässt sich nicht abspielen. Der geht aufs Haus!',
+  music_once: 'Hör dir den Song erst einmal an!',
+  custom_new_achieve: 'Neuer Erfolg!',
+
+  // Jokers (%d is the price)
+  reveal: 'Einen Buchstaben für %d Münzen aufdecken?',
+  remove: 'Ein paar falsche Buchstaben für %d Münzen entfernen?',
+  jk_duration: '30 Sekunden des Songs für %d Münzen hören?',
+  jk_reveal: 'Aufdecken',
+  jk_remove: 'Entfernen',
+  duration: 'Länger hören',
+  joker_title: 'Brauchst du Hilfe?',
+  enough_credits: 'Dafür fehlen dir noch ein paar Münzen.',
+
+  // Winning (a number follows level_x)
+  congrats: 'Gut gemacht!',
+  level_x: 'Level ',
+  reached_lvl_x: 'Weiter geht’s mit',
+  btn_continue: 'Weiter',
+  listen_song: 'Song anhören',
+  end_game_title_2: 'Was für ein Gehör!',
+  end_game_body_2: 'Du hast alle unsere Songs erraten. Danke fürs Spielen!',
+
+  // Tutorial
+  tuto_menu: 'Willkommen! Tippe auf diese Playlist, um loszulegen.',
+  tuto_1: 'Tippe auf die Platte, um den Song zu hören.',
+  tuto_2: 'Erkannt? Tippe auf einen Buchstaben, um die Antwort zu legen.',
+  tuto_3: 'Vertippt? Tippe auf den Buchstaben, um ihn zurückzulegen.',
+  tuto_4: 'Keine Idee? Dieser Joker deckt einen Buchstaben auf. Teste ihn gratis!',
+  tuto_5: 'Und dieser entfernt falsche Buchstaben.',
+  tuto_15: self.tuto_3,
+
+  // Reminders (the answer's letters follow)
+  alert: 'Ein Tipp für deinen Song: ',
+
+  // Options
+  scene_opt: 'Optionen',
+  opt_feedback: 'Feedback senden',
+  opt_feedback_hint: 'Eine Idee, ein Problem, ein Song fehlt? Wir freuen uns auf deine Nachricht.',
+  opt_reset: 'Von vorn beginnen',
+  opt_reset_hint: 'Setze alle Playlists auf Level 1 zurück. Freigeschaltete bleiben dir erhalten.',
+  impossible: 'Nichts zurückzusetzen',
+  already_lvl_1: 'Du bist schon auf Level 1.',
+  valide_reset_title: 'Von vorn beginnen?',
+  valide_reset_descri: 'Dein Fortschritt wird auf Level 1 zurückgesetzt.',
+  valide_reset_ok: 'Zurücksetzen',
+  valide_reset_cancel: 'Abbrechen',
+
+  // Coin shop
+  get_credits: 'Münzen holen',
+  appstore_out: 'Der Store antwortet nicht. Versuch es später noch mal.',
+  inapp_out: 'Käufe sind auf diesem Gerät ausgeschaltet.',
+  promo_title: 'Sonderangebot',
+  promo_msg: 'Nur dieses Mal: 10.000 Münzen mit 75 % Rabatt!',
+  promo_ok: 'Ja, gern',
+  promo_cancel: 'Nein, danke',
+  title_720cred: 'Willkommen zurück!',
+  body_720cred: 'Danke, dass du von Anfang an dabei bist. Hier sind 720 Münzen!',
+
+  // Free coins (an amount stands between incentive_2 and incentive_3)
+  free_credits: 'Gratis-Münzen',
+  get_credits_2: 'Verdiene Münzen',
+  gift_download: 'App testen',
+  gift_rate: 'Pellora bewerten',
+  gift_share: 'Teilen',
+  gift_video: 'Video ansehen',
+  incentive: 'Installiere diese Gratis-App und öffne sie',
+  incentive_2: 'Hol dir ',
+  incentive_3: ' Münzen',
+  btn_download: 'Herunterladen',
+
+  // Friends (%d is a number of friends)
+  fb_invite: 'Lade Freunde ein',
+  fb_invite_btn: 'Einladen',
+  fb_select_all: 'Alle wählen',
+  SEARCH: 'Suchen',
+  failed_invite: 'Fast geschafft! Lade noch %d ein, um deine Münzen zu bekommen.',
+  failed_share: 'Es wurde nichts geteilt. Noch ein Versuch?',
+
+  // Premium (each prem_N_1 and prem_N_2 are the two lines of one sentence)
+  prem_btn: 'Premium holen',
+  prem_credits: '500 Bonusmünzen',
+  prem_pub: 'Keine Werbung mehr',
+  prem_imo_btn: 'Keine wackelnden Knöpfe',
+  prem_1_1: 'Nur du',
+  prem_1_2: 'und die Musik',
+  prem_2_1: 'Hilf uns, damit sich',
+  prem_2_2: 'die Platten weiterdrehen',
+  prem_3_1: 'Einmal zahlen,',
+  prem_3_2: 'für immer genießen',
+}
