@@ -4,7 +4,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "engine/core/signal.hpp"
@@ -18,7 +17,7 @@ class Files;
 namespace desktop {
 
 class Mixer;
-class Playback;
+class Voice;
 
 class OpenAlAudio : public engine::Audio {
 public:
@@ -32,6 +31,9 @@ public:
 
     /// Once a frame: moves every channel on and delivers the completions.
     void update(engine::Millis elapsed);
+
+    /// Silences every channel until the next `update`, for when the loop is about to stand still.
+    void hold();
 
     /// With `Output::Memory`, nothing is decoded or mixed but between these two calls.
     void startRecording();
@@ -64,8 +66,24 @@ protected:
                           std::function<void(engine::PlayEnd)> ended) override;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    struct Play;
+
+    Play* playOn(engine::Channel channel) const;
+    void giveVoice(Play& play);
+    void finish(engine::Channel channel, bool completed);
+    void feedVoices();
+    void record(engine::Millis elapsed);
+
+    const engine::Files& files_;
+    Output output_;
+    std::unique_ptr<Mixer> mixer_;  ///< Null while nobody can listen.
+    std::array<std::unique_ptr<Play>, channelCount> plays_;
+    /// The sound card runs a little behind the loop, so completed plays are left to be heard out.
+    std::vector<std::unique_ptr<Voice>> tails_;
+    std::vector<engine::Callback> completions_;
+    double masterVolume_ = 1;
+    engine::Millis recordedTime_{};
+    std::vector<float> recording_;
 };
 
 }  // namespace desktop

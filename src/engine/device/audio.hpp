@@ -44,9 +44,9 @@ public:
 
     virtual ~Audio() = default;
 
-    /// Decodes a short sound whole.
+    /// For a short sound that is played often.
     virtual Sound loadSound(const FileRef& file) = 0;
-    /// Opens a long sound that is decoded as it plays.
+    /// For a long sound, which is decoded as it plays.
     virtual Sound loadStream(const FileRef& file) = 0;
 
     /// Gives the channel used, or `noChannel` when nothing plays.
