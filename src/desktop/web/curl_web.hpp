@@ -16,6 +16,8 @@ class Files;
 
 namespace desktop {
 
+class TransferPool;
+
 class CurlWeb final : public engine::Web {
 public:
     /// Whether the server is keeping back its reply to the request with this "X-Request-Id".
@@ -44,10 +46,10 @@ public:
     std::size_t pendingCount() const;
 
 private:
-    struct Connections;
     struct Job;
 
     std::shared_ptr<Job> makeJob(engine::WebRequest request);
+    bool send(Job& job);
     void awaitReply(Job& job, engine::Millis realLimit);
     void report(Job& job);
     engine::WebReply conclude(Job& job);
@@ -58,7 +60,7 @@ private:
     bool loopbackOnly_ = false;
     IsHeld isHeld_;
     std::int64_t nextId_;
-    std::unique_ptr<Connections> connections_;
+    std::unique_ptr<TransferPool> pool_;
     std::vector<std::shared_ptr<Job>> jobs_;
 };
 
