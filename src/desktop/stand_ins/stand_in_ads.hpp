@@ -60,11 +60,6 @@ private:
         int loaded = 0;
     };
 
-    struct Placement {
-        bool loaded = false;
-        bool autoReload = false;
-    };
-
     void startNetwork(Network& network, const engine::Owner& owner, const std::string& id, Listener listener);
     bool hasAd(const Network& network) const;
     void loadAd(Network& network);
@@ -80,7 +75,7 @@ private:
     std::map<engine::AdNetwork, Network> networks_;
     Network alt_{Kind::Alt};
     engine::Signal<const engine::MediationEvent&> mediationListener_;
-    std::map<std::string, Placement> placements_;
+    std::map<std::string, bool> placements_;  ///< Whether each holds an ad.
     std::vector<Kind> shown_;
 };
 

@@ -27,7 +27,7 @@ public:
                const std::vector<std::string>& permissions, Listener listener) override;
     void logout() override;
     void request(const std::string& path) override;
-    void showFeedDialog(const engine::FeedPost& post) override;
+    void showFeedDialog(const engine::FeedPost& feedPost) override;
     void showAppRequestsDialog(const engine::AppRequest& request) override;
     void showFriendsDialog(const engine::Owner& owner, PickListener picked) override;
 

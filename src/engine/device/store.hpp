@@ -13,7 +13,7 @@ struct Transaction {
 
     State state = State::Failed;
     std::string productIdentifier;
-    int id = 0;  ///< The store's own; it stays the same when the transaction is delivered again.
+    int id = 0;  ///< The store's own, for `finishTransaction`.
 };
 
 class Store {

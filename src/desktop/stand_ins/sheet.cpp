@@ -1,0 +1,200 @@
+#include "desktop/stand_ins/sheet.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/display/display.hpp"
+#include "engine/display/shape.hpp"
+#include "engine/display/text.hpp"
+
+namespace desktop {
+
+using engine::Align;
+using engine::Box;
+using engine::Color;
+using engine::Group;
+using engine::Shape;
+using engine::Text;
+using engine::Touch;
+
+namespace {
+
+constexpr Color rgb(int hex, double alpha = 1) {
+    return {(hex >> 16) / 255.0, ((hex >> 8) & 0xff) / 255.0, (hex & 0xff) / 255.0, alpha};
+}
+
+constexpr Color ink = rgb(0x2b2238);
+constexpr Color softInk = rgb(0x5d5470);
+constexpr Color dimmer = rgb(0x17121f, 0.72);
+constexpr Color card = rgb(0xfffaf1);
+constexpr Color sand = rgb(0xeadcc3);
+constexpr Color groove = rgb(0x453a57);
+constexpr Color tomato = rgb(0xee5a3c);
+constexpr Color amber = rgb(0xffb930);
+constexpr Color teal = rgb(0x12a385);
+constexpr Color plum = rgb(0x6d4aa8);
+
+constexpr auto boldFont = "futurab";
+constexpr auto regularFont = "futuram";
+
+constexpr double cardWidth = 272;
+constexpr double cardRadius = 16;
+constexpr double padding = 20;
+constexpr double innerWidth = cardWidth - 2 * padding;
+constexpr double screenMargin = 20;
+constexpr double gap = 10;
+constexpr double lip = 3;
+constexpr double tagHeight = 22;
+constexpr double maxTitleHeight = 72;
+constexpr double buttonHeight = 38;
+constexpr double buttonRadius = 10;
+constexpr double buttonFontSize = 15;
+constexpr double labelMargin = 8;
+constexpr double halfButtonWidth = (innerWidth - gap) / 2;
+constexpr double recordRadius = 62;
+constexpr double barHeight = 8;
+
+Color lipOf(Color face) {
+    constexpr double shade = 0.8;
+    return {face.r * shade, face.g * shade, face.b * shade};
+}
+
+bool fitSideBySide(const engine::Display& display, const std::vector<std::string>& labels) {
+    return labels.size() == 2 && std::ranges::all_of(labels, [&](const std::string& label) {
+               return display.textWidth(label, boldFont, buttonFontSize) <= halfButtonWidth - 2 * labelMargin;
+           });
+}
+
+double heightOfButtons(const engine::Display& display, const std::vector<std::string>& labels) {
+    const auto rows = fitSideBySide(display, labels) ? 1 : labels.size();
+    return static_cast<double>(rows) * (buttonHeight + lip + gap);
+}
+
+}  // namespace
+
+Sheet::Sheet(engine::Display& display, const SheetContent& content, Closed closed)
+    : Owner(display.scheduler()),
+      display_(display),
+      closed_(std::move(closed)),
+      root_(Group::create(display.systemLayer(), display.centre())) {
+    root_.setName("sheet");
+    Shape::rect(root_, {0, 0, display.width(), display.height()}, content.fullScreen ? plum : dimmer)
+        .swallowInput();
+    card_ = Group::create(root_);
+
+    double y = padding + (content.tag.empty() ? 0 : tagHeight / 3);
+    if (content.fullScreen) y = addRecord(y);
+    y = addText(content.title, boldFont, 19, ink, y, maxTitleHeight);
+    const double below = heightOfButtons(display, content.buttons) + barHeight + gap + padding;
+    y = addText(content.message, regularFont, 14, softInk, y,
+                display.height() - 2 * screenMargin - y - below);
+    y += gap / 2;
+    if (content.playTime) y = addProgressBar(*content.playTime, y);
+    const double height = addButtons(content, y) - gap + padding;
+
+    Shape::rect(card_, {0, height / 2, cardWidth, height}, card, cardRadius).toBack();
+    Shape::rect(card_, {0, height / 2 + lip + 1, cardWidth, height}, lipOf(sand), cardRadius).toBack();
+    if (!content.tag.empty()) addTag(content.tag);
+    card_.setY(-height / 2);
+}
+
+Sheet::~Sheet() {
+    root_.remove();
+}
+
+double Sheet::addText(const std::string& text, const std::string& font, double fontSize, Color color,
+                      double top, double maxHeight) {
+    if (text.empty()) return top;
+    engine::TextOptions options{.text = text,
+                                .w = innerWidth,
+                                .font = font,
+                                .fontSize = fontSize,
+                                .align = Align::Centre,
+                                .color = color};
+    auto label = Text::create(card_, options);
+    if (label.height() > maxHeight) {
+        label.remove();
+        options.h = maxHeight;
+        label = Text::create(card_, options);
+    }
+    label.setY(top + label.height() / 2);
+    return top + label.height() + gap;
+}
+
+double Sheet::addRecord(double top) {
+    const auto record = Group::create(card_, {0, top + recordRadius});
+    Shape::circle(record, {}, recordRadius, ink);
+    for (const double ring : {0.87, 0.73, 0.59}) {
+        Shape::circle(record, {}, recordRadius * ring, groove);
+        Shape::circle(record, {}, recordRadius * ring - 1, ink);
+    }
+    Shape::circle(record, {}, recordRadius * 0.38, tomato);
+    Shape::circle(record, {}, 3, card);
+    Shape::circle(record, {0, -recordRadius * 0.24}, 3.5, amber);
+    everyFrame([record](engine::Millis elapsed) {
+        constexpr double degreesPerSecond = 200;
+        record.setRotation(record.rotation() + degreesPerSecond * engine::Seconds(elapsed).count());
+    });
+    return top + 2 * recordRadius + gap * 1.5;
+}
+
+double Sheet::addProgressBar(engine::Millis time, double top) {
+    const double y = top + barHeight / 2;
+    Shape::rect(card_, {0, y, innerWidth, barHeight}, sand, barHeight / 2);
+    const auto played = Shape::rect(card_, {-innerWidth / 2, y, barHeight, barHeight}, amber, barHeight / 2);
+    played.setAnchor(0, 0.5);
+    animate(played, {.width = innerWidth}, time, [this] { close(std::nullopt); });
+    return top + barHeight + gap;
+}
+
+double Sheet::addButtons(const SheetContent& content, double top) {
+    const bool sideBySide = fitSideBySide(display_, content.buttons);
+    for (int index = 0; index < std::ssize(content.buttons); ++index) {
+        Box box{0, top + buttonHeight / 2, innerWidth, buttonHeight};
+        if (sideBySide) {
+            box.w = halfButtonWidth;
+            box.x = (index - 0.5) * (halfButtonWidth + gap);
+        } else {
+            box.y += index * (buttonHeight + lip + gap);
+        }
+        addButton(content, index, box);
+    }
+    return top + heightOfButtons(display_, content.buttons);
+}
+
+void Sheet::addButton(const SheetContent& content, int index, Box box) {
+    const bool quiet = content.mainButton && *content.mainButton != index;
+    const Color color = quiet ? sand : teal;
+    const auto button = Group::create(card_, {box.x, box.y});
+    Shape::rect(button, {0, lip, box.w, box.h}, lipOf(color), buttonRadius);
+    const auto face = Group::create(button);
+    Shape::rect(face, {0, 0, box.w, box.h}, color, buttonRadius);
+    Text::create(face, {.text = content.buttons[static_cast<std::size_t>(index)],
+                        .font = boldFont,
+                        .fontSize = buttonFontSize,
+                        .color = quiet ? ink : engine::white,
+                        .maxWidth = box.w - 2 * labelMargin});
+
+    // The tap closes the sheet, not the lifting finger, or the tap that follows would reach the app.
+    button.onTap(*this, [this, index] { close(index); });
+    button.onTouch(*this, [button, face](const Touch& touch) {
+        if (touch.phase == Touch::Phase::Began) button.keepTouch();
+        const bool down = touch.phase == Touch::Phase::Began || touch.phase == Touch::Phase::Moved;
+        face.setY(down && button.bounds().contains(touch.at) ? lip - 1 : 0);
+        return true;
+    });
+}
+
+void Sheet::addTag(const std::string& tag) {
+    constexpr double fontSize = 11;
+    const double width = display_.textWidth(tag, boldFont, fontSize) + tagHeight;
+    Shape::rect(card_, {0, 0, width, tagHeight}, amber, tagHeight / 2);
+    Text::create(card_, {.text = tag, .font = boldFont, .fontSize = fontSize, .color = ink});
+}
+
+void Sheet::close(std::optional<int> button) const {
+    const Closed closed = closed_;  // It may destroy this sheet.
+    closed(button);
+}
+
+}  // namespace desktop

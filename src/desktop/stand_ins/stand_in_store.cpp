@@ -1,0 +1,83 @@
+#include "desktop/stand_ins/stand_in_store.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "desktop/stand_ins/sheet_queue.hpp"
+#include "engine/device/files.hpp"
+
+namespace desktop {
+
+using engine::Json;
+using engine::Transaction;
+using State = Transaction::State;
+
+namespace {
+
+engine::FileRef ledger() {
+    return engine::inDocuments("stand_in_store.json");
+}
+
+}  // namespace
+
+StandInStore::StandInStore(engine::Scheduler& scheduler, SheetQueue& sheets, engine::Files& files)
+    : Owner(scheduler), sheets_(sheets), files_(files) {
+    const Json saved = files_.readJson(ledger());
+    for (const Json& entry : saved["unfinished"].items()) {
+        if (auto product = entry.text()) unfinished_.push_back({State::Purchased, *product, ++lastId_});
+    }
+}
+
+void StandInStore::start(const engine::Owner& owner, const std::string& name, Listener listener) {
+    name_ = name;
+    listener_.clear();
+    listener_.connect(owner, std::move(listener));
+    for (const Transaction& transaction : unfinished_) deliver(transaction);
+}
+
+void StandInStore::purchase(const std::string& productId) {
+    requested_.push_back(productId);
+    if (!script_.purchasesAllowed) return report(productId, State::Failed);
+    if (script_.answer) return report(productId, *script_.answer);
+
+    static constexpr int buy = 1;
+    sheets_.show(*this,
+                 {.tag = "SAMPLE STORE",
+                  .title = "Confirm your purchase",
+                  .message = "Product: " + productId + "\nThis store is only a sample. No money is charged.",
+                  .buttons = {"Cancel", "Buy"},
+                  .mainButton = buy,
+                  .backKeyCloses = true},
+                 [this, productId](std::optional<int> button) {
+                     report(productId, button == buy ? State::Purchased : State::Cancelled);
+                 });
+}
+
+void StandInStore::finishTransaction(const Transaction& transaction) {
+    const auto finished =
+        std::erase_if(unfinished_, [&](const Transaction& open) { return open.id == transaction.id; });
+    if (finished > 0 && transaction.state == State::Purchased) save();
+}
+
+void StandInStore::report(const std::string& productId, State state) {
+    unfinished_.push_back({state, productId, ++lastId_});
+    // A payment that cannot be recorded is not taken.
+    if (state == State::Purchased && !save()) unfinished_.back().state = State::Failed;
+    deliver(unfinished_.back());
+}
+
+void StandInStore::deliver(const Transaction& transaction) {
+    after({}, [this, transaction] {
+        if (!script_.silent) listener_.emit(transaction);
+    });
+}
+
+bool StandInStore::save() {
+    Json products = Json::array();
+    for (const Transaction& transaction : unfinished_) {
+        if (transaction.state == State::Purchased) products.push(transaction.productIdentifier);
+    }
+    return files_.writeJson(ledger(), Json::object({{"unfinished", products}}));
+}
+
+}  // namespace desktop

@@ -1,0 +1,75 @@
+#include "desktop/system/opener.hpp"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <optional>
+#include <thread>
+#include <utility>
+
+namespace desktop {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> outsidePrefixes{"http://", "https://", "mailto:",     "market://",
+                                                          "amzn://", "itms://",  "itms-apps://"};
+
+/// The program gets a session of its own, so that it outlives the game, and none of the game's streams.
+std::optional<pid_t> spawn(std::string program, std::string argument) {
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        posix_spawn_file_actions_addopen(&streams, stream, "/dev/null", O_RDWR, 0);
+    }
+    posix_spawn_file_actions_addclosefrom_np(&streams, STDERR_FILENO + 1);
+
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t noSignals;
+    sigemptyset(&noSignals);
+    posix_spawnattr_setsigmask(&attributes, &noSignals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
+
+    pid_t child = 0;
+    const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
+    const int error = posix_spawnp(&child, program.c_str(), &streams, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&streams);
+    return error == 0 ? std::optional(child) : std::nullopt;
+}
+
+/// The opener may run for as long as the browser does, so the loop cannot wait for it.
+void reapInBackground(pid_t child) {
+    std::thread([child] {
+        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+}
+
+}  // namespace
+
+bool isOutsideAddress(std::string_view address) {
+    if (std::ranges::any_of(address, [](unsigned char c) { return c < ' ' || c == 0x7f; })) return false;
+    return std::ranges::any_of(outsidePrefixes, [&](std::string_view prefix) {
+        return address.size() > prefix.size() && address[prefix.size()] != '/' &&
+               std::ranges::equal(address.substr(0, prefix.size()), prefix, {},
+                                  [](unsigned char c) { return std::tolower(c); });
+    });
+}
+
+Opener programOpener(std::string program) {
+    return [program = std::move(program)](const std::string& address) {
+        const auto child = spawn(program, address);
+        if (child) reapInBackground(*child);
+        return child.has_value();
+    };
+}
+
+}  // namespace desktop
