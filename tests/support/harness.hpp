@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/stand_ins/file_analytics.hpp"
 #include "engine/device/device_info.hpp"
 #include "engine/device/dialogs.hpp"
 #include "engine/display/display.hpp"
@@ -17,9 +18,10 @@
 #include "engine/platform.hpp"
 
 namespace desktop {
+class DiskFiles;
 class LocalServices;
 class Machine;
-class Pixels;
+struct Pixels;
 }  // namespace desktop
 
 namespace support {
@@ -36,14 +38,8 @@ struct DeviceSetup {
     double pixelScale = 2;           ///< Pixels per content unit.
     /// Changes what the device says of itself.
     std::function<void(engine::DeviceInfo&)> adjust;
-    /// In place of the built resources.
+    /// In place of the built resources; set it before anything else is done.
     std::optional<std::filesystem::path> resources;
-};
-
-struct AnalyticsEvent {
-    std::string id;  ///< Empty for a user event.
-    std::optional<double> amount;
-    engine::Json fields;
 };
 
 /// The device switches itself on at first use. What cannot be done, such as tapping a text that is not
@@ -66,7 +62,9 @@ public:
     engine::Audio& audio() { return platform().audio; }
     /// For a test's own timers and listeners.
     engine::Owner& owner();
+    /// These two outlast a run, and can be told how to behave before the first.
     desktop::LocalServices& services();
+    desktop::DiskFiles& disk();
 
     // Time. Requests that the services answer at once are answered between two frames.
 
@@ -122,11 +120,12 @@ public:
     /// Presses one of its buttons, and waits for it to go.
     void answerAlert(std::string_view button);
 
-    // What has left the app, over all runs.
+    // What has left the app, over all runs. With $PELLORA_CONSOLE set, console lines are printed too.
 
     const std::vector<std::string>& consoleLines() const;
     bool printed(std::string_view partOfLine) const;
-    const std::vector<AnalyticsEvent>& analyticsEvents() const;
+    const std::vector<desktop::AnalyticsEvent>& analyticsEvents() const;
+    /// Of the design events.
     std::vector<std::string> analyticsIds() const;
     const std::vector<std::string>& openedUrls() const;
     const std::vector<engine::Mail>& mails() const;
@@ -158,9 +157,8 @@ protected:
 
 private:
     void switchOn();
-    void step(engine::Millis elapsed);
-    std::vector<engine::Object> shownObjects();
-    [[noreturn]] void notShown(std::string_view kind, std::string_view name);
+    /// One frame of at most `limit`; gives its length.
+    engine::Millis step(engine::Millis limit);
 
     struct State;
     std::unique_ptr<State> state_;

@@ -1,0 +1,117 @@
+#include "desktop/host/host.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "desktop/files/disk_files.hpp"
+#include "desktop/host/devices.hpp"
+#include "desktop/host/documents_lock.hpp"
+#include "desktop/host/input.hpp"
+#include "desktop/host/machine.hpp"
+#include "desktop/host/options.hpp"
+#include "desktop/host/start_error.hpp"
+#include "desktop/host/stop_signals.hpp"
+#include "desktop/host/window.hpp"
+#include "desktop/stand_ins/services/local_services.hpp"
+#include "desktop/system/stdout_console.hpp"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto framePeriod = std::chrono::duration_cast<Clock::duration>(engine::frameTime);
+constexpr Clock::duration minimisedPeriod = 100ms;
+/// After a stall the game goes on from where it was, rather than leap.
+constexpr engine::Millis longestStep = 250ms;
+
+fs::path findResources() {
+    fs::path resources = fs::read_symlink("/proc/self/exe").parent_path() / "resources";
+    for (const char* folder : {"fonts", "images", "data", "audio", "songs"}) {
+        std::error_code ignored;
+        if (!fs::is_directory(resources / folder, ignored)) {
+            throw StartError(
+                fmt::format("missing resources: {} (./play builds them)", (resources / folder).string()));
+        }
+    }
+    return resources;
+}
+
+/// Inside the documents, where the lock covers it and the next run clears what a kill left behind.
+fs::path freshTemporary(const fs::path& documents) {
+    fs::path temporary = documents / ".temporary";
+    std::error_code ignored;
+    fs::remove_all(temporary, ignored);
+    fs::create_directory(temporary, ignored);
+    return temporary;
+}
+
+std::uint64_t freshSeed() {
+    std::random_device source;
+    return std::uniform_int_distribution<std::uint64_t>()(source);
+}
+
+engine::WallTime realCalendar() {
+    return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+}
+
+void runLoop(Machine& machine, Input& input, const StopSignals& signals) {
+    auto previous = Clock::now();
+    auto deadline = previous;
+    do {
+        const bool wasMinimised = machine.minimised();
+        input.poll();
+        const auto now = Clock::now();
+        machine.step(wasMinimised ? 0ms : std::min<engine::Millis>(now - previous, longestStep));
+        previous = now;
+        if (!machine.minimised()) machine.platform().display.draw();
+        deadline = std::max(deadline + (machine.minimised() ? minimisedPeriod : framePeriod), Clock::now());
+    } while (!input.closed() && !machine.exitRequested() && !signals.sleepUntil(deadline));
+}
+
+void run(const Options& options, const HostedApp& hosted) {
+    const StopSignals signals;
+    const fs::path resources = findResources();
+    const DocumentsLock lock(options.documents);
+    const engine::DeviceInfo device = describeDevice(options.device, options.locale, options.simulator);
+    const engine::DisplayConfig display = hosted.displayConfig(device);
+    const Window window(display.content, resources / "images/app_icon.png");
+
+    StdoutConsole console;
+    DiskFiles files(resources, options.documents, freshTemporary(options.documents));
+    const LocalServices services(files);
+    Machine machine({.device = device,
+                     .display = display,
+                     .window = window.handle(),
+                     .seed = freshSeed(),
+                     .calendar = realCalendar,
+                     .servicesPort = services.port(),
+                     .open = programOpener()},
+                    files, console);
+    Input input(window, machine);
+
+    const auto app = hosted.create(machine.platform());
+    machine.start();
+    runLoop(machine, input, signals);
+    machine.exit();
+}
+
+}  // namespace
+
+int runHost(int argc, const char* const* argv, const HostedApp& app) {
+    try {
+        if (const auto options = parseOptions(argc, argv)) run(*options, app);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "pellora: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace desktop

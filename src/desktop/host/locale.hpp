@@ -1,0 +1,24 @@
+/// The player's language and country.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace desktop {
+
+struct Locale {
+    std::string language = "en";
+    std::string country = "GB";
+
+    friend bool operator==(const Locale&, const Locale&) = default;
+};
+
+/// Reads "fr_FR", "fr-fr" or "fr_FR.UTF-8@euro". A language alone names its country too, as in "fr";
+/// "C" and "POSIX" give the default.
+std::optional<Locale> parseLocale(std::string_view name);
+
+/// The name that the environment gives for messages; empty when it gives none.
+std::string systemLocale();
+
+}  // namespace desktop

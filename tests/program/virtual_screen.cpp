@@ -1,0 +1,76 @@
+#include "program/virtual_screen.hpp"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <csignal>
+#include <memory>
+#include <stdexcept>
+
+namespace support {
+namespace {
+
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+auto connectTo(const std::string& name) {
+    std::unique_ptr<Display, decltype(&XCloseDisplay)> connection(XOpenDisplay(name.c_str()), XCloseDisplay);
+    if (!connection) throw std::runtime_error("Cannot reach the display " + name);
+    return connection;
+}
+
+}  // namespace
+
+VirtualScreen::VirtualScreen()
+    : server_({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
+               "800x" + std::to_string(height) + "x24"}) {
+    if (!server_.waitForOutput("\n")) throw std::runtime_error("Xvfb did not start: " + server_.errors());
+    name_ = ":" + firstLine(server_.output());
+    variable_ = "DISPLAY=" + name_;
+}
+
+VirtualScreen::~VirtualScreen() {
+    server_.signal(SIGTERM);
+    server_.wait();
+}
+
+std::string VirtualScreen::xdotool(std::vector<std::string> arguments) const {
+    arguments.insert(arguments.begin(), "xdotool");
+    Process tool(arguments, {variable_});
+    if (tool.wait() != 0) throw std::runtime_error("xdotool " + arguments[1] + " failed: " + tool.errors());
+    return tool.output();
+}
+
+std::string VirtualScreen::findWindow() const {
+    return firstLine(xdotool({"search", "--sync", "--onlyvisible", "--name", "^Pellora$"}));
+}
+
+void VirtualScreen::click(const std::string& window, int x, int y) const {
+    xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
+}
+
+void VirtualScreen::close(const std::string& window) const {
+    const auto connection = connectTo(name_);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = std::stoul(window);
+    event.xclient.message_type = XInternAtom(connection.get(), "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(connection.get(), "WM_DELETE_WINDOW", False));
+    XSendEvent(connection.get(), event.xclient.window, False, NoEventMask, &event);
+}
+
+bool VirtualScreen::isPainted(const std::string& window) const {
+    const auto connection = connectTo(name_);
+    const Window id = std::stoul(window);
+    XWindowAttributes shape{};
+    XGetWindowAttributes(connection.get(), id, &shape);
+    XImage* image =
+        XGetImage(connection.get(), id, shape.width / 2, shape.height / 2, 1, 1, AllPlanes, ZPixmap);
+    const bool painted = (XGetPixel(image, 0, 0) & 0xffffffU) != 0;
+    XDestroyImage(image);
+    return painted;
+}
+
+}  // namespace support

@@ -1,0 +1,37 @@
+/// An X server of a test's own, with no window manager, and the hand that works it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "program/process.hpp"
+
+namespace support {
+
+class VirtualScreen {
+public:
+    static constexpr int height = 664;
+
+    VirtualScreen();
+    ~VirtualScreen();
+
+    /// For the environment of a program that should open its window here.
+    const std::string& variable() const { return variable_; }
+
+    /// Gives what xdotool printed.
+    std::string xdotool(std::vector<std::string> arguments) const;
+    /// Waits for the window titled "Pellora", and gives its id.
+    std::string findWindow() const;
+    void click(const std::string& window, int x, int y) const;
+    /// Asks as a window manager's close button does.
+    void close(const std::string& window) const;
+    /// Whether the middle of the window shows anything but black.
+    bool isPainted(const std::string& window) const;
+
+private:
+    Process server_;
+    std::string name_;
+    std::string variable_;
+};
+
+}  // namespace support
