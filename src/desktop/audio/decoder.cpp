@@ -9,6 +9,9 @@
 namespace desktop {
 namespace {
 
+/// An MP3 block borrows bits from up to a dozen before it, so decoding must begin that much earlier.
+constexpr sf_count_t mp3RunUp = 12 * 1152;
+
 float withinRange(float sample) {
     return std::isnan(sample) ? 0 : std::clamp(sample, -1.0F, 1.0F);
 }
@@ -47,7 +50,11 @@ Decoder::~Decoder() {
 
 void Decoder::seek(std::int64_t frame) {
     const MutedStderr muted;
-    lost_ = !file_ || sf_seek(file_, frame, SEEK_SET) != frame;
+    const bool isMp3 = (info_.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG;
+    const sf_count_t runUp = isMp3 ? std::min<sf_count_t>(frame, mp3RunUp) : 0;
+    interleaved_.resize(static_cast<std::size_t>(runUp * info_.channels));
+    lost_ = !file_ || sf_seek(file_, frame - runUp, SEEK_SET) < 0 ||
+            sf_readf_float(file_, interleaved_.data(), runUp) != runUp;
 }
 
 std::size_t Decoder::read(std::span<StereoFrame> frames) {
