@@ -1,0 +1,66 @@
+#include "game/app/app.hpp"
+
+#include "game/foundation/display_config.hpp"
+
+namespace game {
+
+App::App(const Platform& platform, const Settings& settings)
+    : Owner(platform.scheduler), platform_(platform), config_(settings, platform.device) {
+    profile_.oldPlayerTest(words_);
+    startAnalytics();
+    if (!config_.simulator) profile_.uid = kit_.analytics.userId();
+    profile_.device = hasLargeScreen(kit_.device) ? 2 : 1;
+
+    firstLaunch_.loadProfil();
+
+    if (const auto notification = kit_.notifications.launchNotification()) onNotification(*notification);
+    kit_.events.notification.connect(*this, [this](const Notification& arrived) { onNotification(arrived); });
+
+    kit_.scenes.gotoScene(scene_names::menu, {.effect = SceneEffect::Fade});
+
+    kit_.events.lifecycle.connect(*this, [this](Lifecycle event) { onSystemEvent(event); });
+    blackBorders_();
+}
+
+App::~App() {
+    // The scenes refer to the members.
+    kit_.scenes.clear();
+}
+
+void App::startAnalytics() {
+    const auto& keys = config_.apple ? config_.settings.appleAnalytics : config_.settings.androidAnalytics;
+    kit_.analytics.start({.gameKey = keys.gameKey,
+                          .secretKey = keys.secretKey,
+                          .buildName = "1.0",
+                          .submitSystemInfo = true,
+                          .maxUnhandledErrors = 10,
+                          .averageFpsInterval = 30s,
+                          .submitWhileRoaming = true,
+                          .maxArchivedEvents = 1024});
+}
+
+void App::onSystemEvent(Lifecycle event) {
+    switch (event) {
+        case Lifecycle::Start:
+            killAllNotifications();
+            break;
+        case Lifecycle::Suspend:
+        case Lifecycle::Exit:
+            break;
+        case Lifecycle::Resume:
+            killAllNotifications();
+            break;
+    }
+}
+
+void App::onNotification(const Notification& notification) {
+    if (notification.custom.isNull()) return;
+    comeFromNotif_ = true;
+    firstLaunch_.loadProfil();
+}
+
+void App::killAllNotifications() {
+    kit_.notifications.cancelAll();
+}
+
+}  // namespace game

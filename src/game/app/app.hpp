@@ -1,0 +1,48 @@
+/// The game: owns the run's shared objects, in start-up order, and answers the app's lifecycle.
+#pragma once
+
+#include "engine/device/system_events.hpp"
+#include "game/toolkit/back_key.hpp"
+#include "game/toolkit/black_borders.hpp"
+#include "game/toolkit/toolkit.hpp"
+#include "game/toolkit/wiggle.hpp"
+
+namespace game {
+
+class App : private Owner {
+public:
+    /// Runs the start-up. The host sends `Lifecycle::Start` afterwards.
+    explicit App(const Platform& platform, const Settings& settings = buildSettings());
+    ~App() override;
+
+    const Toolkit& kit() const { return kit_; }
+
+private:
+    void startAnalytics();
+    void onSystemEvent(Lifecycle event);
+    void onNotification(const Notification& notification);
+    void killAllNotifications();
+
+    Platform platform_;
+    Config config_;
+    Log log_{config_, platform_.console};
+    Sounds sounds_{platform_.audio, log_};
+    Profile profile_{platform_, config_, log_, sounds_};
+    FirstLaunchProfile firstLaunch_{platform_.files, platform_.device};
+    Dictionary words_{platform_.files, log_, profile_.lang, firstLaunch_.lang};
+    FontDistributor fd_{config_};
+    Utils utils_{platform_, config_, log_};
+    Foundation foundation_{platform_, config_, log_, sounds_, profile_, firstLaunch_, words_, fd_, utils_};
+
+    CTManager layout_{platform_, log_};
+    PopupSlot currentPopUp_;
+    CustomPopup cAlert_{foundation_, currentPopUp_};
+    BackKey backKey_{foundation_, currentPopUp_};
+    Wiggle wiggle_{foundation_};
+    BlackBorders blackBorders_{platform_.display};
+    Toolkit kit_{foundation_, layout_, currentPopUp_, cAlert_, backKey_, wiggle_, blackBorders_};
+
+    bool comeFromNotif_ = false;
+};
+
+}  // namespace game

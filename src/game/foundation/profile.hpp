@@ -1,0 +1,124 @@
+/// The player's coins, tutorial progress and offers, kept in "quiz_profile".
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/json.hpp"
+#include "engine/core/signal.hpp"
+#include "engine/device/dialogs.hpp"
+#include "game/foundation/prelude.hpp"
+
+namespace game {
+
+class Dictionary;
+class Log;
+struct Config;
+struct Sounds;
+
+/// What the file holds, with the values of a new player.
+struct ProfileData {
+    int credits = 0;  ///< Change it through `Profile::addCredits`.
+    bool tutorial = true;
+    int tutorialStep = 0;
+    bool premium = false;
+    bool boughtOnce = false;
+    bool seenAd = false;  ///< This level has had its interstitial or its premium offer.
+    std::optional<std::string> lastCategoryPlayed;  ///< None until a playlist is opened from the grid.
+    WallTime lastCategoryRefresh{};
+
+    bool downloadEnabled = true;
+    bool rateEnabled = true;
+    bool videoEnabled = true;
+    bool fbShareEnabled = true;
+    bool soundEnabled = true;
+    bool sentFacebookProfile = false;
+    bool oldPlayer = false;  ///< The gift to players of the first version was paid.
+
+    // Of this run's device; written, but never read back.
+    std::string country;
+    std::string lang;
+    int device = 1;                  ///< 2 for a tablet.
+    std::optional<std::string> uid;  ///< None stands for the user 1.
+
+    // Of an earlier level design, carried along for the file's sake.
+    std::optional<bool> isLangChanged;
+    int currentLevel = 0;
+    int level = 0;
+    int currentLevelId = 0;
+    int removesUsed = 0;
+    bool longerPreview = false;
+    bool offered75 = false;
+    bool firstPlay = true;
+    bool seenFacebookTuto = false;
+    Json songs = Json::array();
+    Json letters = Json::array();
+    Json movedLetters = Json::array();
+    Json invitedFriends = Json::array();
+    std::string currentQuestion = "Default";
+    std::string currentAnswer = "default";
+    std::string originalQuestion = "Default";
+    std::string lastQuestion = "Default";
+    std::optional<std::string> questionWithoutSpaces;
+    std::optional<std::string> display;
+    std::optional<int> preloadedLevel;
+    std::optional<int> preloadedLevelId;
+    int algoID = -1;
+    int firstStep = 5;
+    int rollmed = 3;
+    int rollhard = 5;
+    std::optional<std::string> gameid;
+};
+
+/// Who the player is on the social network.
+struct SocialProfile {
+    static SocialProfile fromJson(const Json& reply);
+
+    std::optional<std::string> id;
+    std::optional<std::string> gender;
+    std::optional<std::string> birthday;  ///< Month/day/year.
+};
+
+/// What players of the first version are given, and how they are told.
+inline constexpr int oldPlayerGift = 720;
+Alert oldPlayerGiftAlert(const Dictionary& words);
+
+enum class CoinSound { Play, Silent };
+
+class Profile : public ProfileData, private Owner {
+public:
+    /// Loads the file, creating it on the first launch.
+    Profile(const Platform& platform, const Config& config, const Log& log, const Sounds& sounds);
+
+    /// The amount may be negative. Tells the listeners and saves; says whether the save succeeded.
+    bool addCredits(int amount, CoinSound sound = CoinSound::Play);
+    void addCreditsCallback(const Owner& owner, Callback callback);
+
+    void load();
+    bool save();
+
+    void buyPremium();
+
+    /// Re-arms what is offered once a level.
+    void nextLevel();
+
+    /// Offers players of the first version their one-time gift.
+    void oldPlayerTest(const Dictionary& words);
+
+    void setFbProfile(const SocialProfile& user, int friendCount);
+
+    void setNewQuestion(const std::string& question, const std::string& displayed);
+    void resetLevel();
+    /// `chooseLevel` gives the id of the level with a given number.
+    void preloadNextLevel(const std::function<int(int)>& chooseLevel);
+
+private:
+    void rearmOffers();
+
+    const Platform& platform_;
+    const Config& config_;
+    const Sounds& sounds_;
+    Signal<> creditsCallbacks_;
+};
+
+}  // namespace game
