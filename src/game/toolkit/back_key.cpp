@@ -1,6 +1,5 @@
 #include "game/toolkit/back_key.hpp"
 
-#include "engine/device/system_events.hpp"
 #include "game/foundation/foundation.hpp"
 #include "game/toolkit/popup_slot.hpp"
 #include "game/toolkit/slot_popup.hpp"

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "engine/core/signal.hpp"
+#include "engine/device/system_events.hpp"
 #include "game/foundation/prelude.hpp"
 
 namespace game {
@@ -11,7 +11,6 @@ namespace game {
 class Log;
 class PopupSlot;
 struct Foundation;
-struct KeyEvent;
 
 class BackKey : private Owner {
 public:
