@@ -80,7 +80,7 @@ function(add_assets)
     cmake_path(SET assets NORMALIZE "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../assets")
     set(scripts "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/scripts")
     set(work "${CMAKE_CURRENT_BINARY_DIR}/asset_sources")
-    file(GLOB art_libraries CONFIGURE_DEPENDS "${assets}/art/*.libsonnet")
+    file(GLOB art_libraries CONFIGURE_DEPENDS "${assets}/art/*.libsonnet" "${assets}/catalogue/motifs.libsonnet")
     file(MAKE_DIRECTORY "${work}/art" "${PELLORA_RESOURCES}/data/conf")
 
     add_custom_target(assets ALL)

@@ -18,6 +18,7 @@
   // Home and playlists
   menu_play: 'Spielen',
   get_cat: 'Freischalten',
+  get_cat_end: ')',
   reset_level: 'Noch mal spielen',
   playlist_done: 'Du hast alle Songs erraten! Lust auf eine neue Playlist?',
   cat_end_title: 'Du hast %s geschafft!',

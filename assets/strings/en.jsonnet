@@ -18,6 +18,7 @@
   // Home and playlists
   menu_play: 'Play',
   get_cat: 'Unlock',
+  get_cat_end: ')',
   reset_level: 'Play it again',
   playlist_done: 'You named every song! Ready for another playlist?',
   cat_end_title: 'You finished %s!',

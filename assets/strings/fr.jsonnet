@@ -18,6 +18,7 @@
   // Home and playlists
   menu_play: 'Jouer',
   get_cat: 'Débloquer',
+  get_cat_end: ')',
   reset_level: 'Recommencer',
   playlist_done: 'Tu as tout trouvé ! On passe à une autre playlist ?',
   cat_end_title: 'Tu as terminé %s !',

@@ -18,6 +18,7 @@
   // Home and playlists
   menu_play: 'Играть',
   get_cat: 'Открыть',
+  get_cat_end: ')',
   reset_level: 'Пройти заново',
   playlist_done: 'Все песни угаданы! Попробуешь другой плейлист?',
   cat_end_title: 'Плейлист «%s» пройден!',

@@ -1,0 +1,17 @@
+// Measures on which a picture and its frame must agree. A mask is never scaled to its frame.
+{
+  playlistTile: 88,
+  previewCover: 96,
+  winCover: 136,
+  promoIcon: 48,
+  loader: 64,
+
+  // A nine-slice image: its size and the lines it is cut along.
+  coinBox: { w: 60, h: 26, left: 24, right: 46, top: 12, bottom: 14 },
+
+  // The record player at full size. The gauge is always 9 wider than the frame that sizes it.
+  platter: 200,
+  gauge: self.platter + 9,
+  record: 176,
+  tonearm: { w: 60, h: 172, anchorX: 0.6, anchorY: 0.264 },
+}

@@ -1,0 +1,123 @@
+// The game screen, from the top: record player, answer type, rack, two buttons and the board.
+local sizes = import '../art/sizes.libsonnet';
+local c = import 'common.libsonnet';
+
+local box = c.box, color = c.color;
+
+function(device)
+  local midX = device.w / 2;
+  // On a short screen the two buttons flank the answer type, which leaves the rack its three lines.
+  local tall = device.h > 540;
+
+  // The record player and its decor are measured at full size and scaled together.
+  local scale = if device.h < 500 then 0.88 else 1;
+  local square(size) = box(0, 0, size * scale, size * scale);
+  local recordY = c.topBarHeight + 108 * scale;
+  local recordRadius = sizes.platter * scale / 2;
+  local playButton = square(64);
+  local tonearm = sizes.tonearm + box(midX + 102 * scale, recordY - 74 * scale, sizes.tonearm.w * scale, sizes.tonearm.h * scale);
+
+  local tile = { w: 39 * device.w / 320, h: 44 };
+  local columnStep = (device.w - 18 - tile.w - 2) / 6, rowStep = if tall then 51 else 48;
+  local firstTile = tile { x: 9 + tile.w / 2, y: device.h - (if tall then 16 else 8) - tile.h / 2 - rowStep };
+  local revealButton = firstTile { x: device.w - firstTile.x };
+  local removeButton = revealButton { y+: rowStep };
+  local boardTop = firstTile.y - tile.h / 2;
+
+  local typeY = recordY + recordRadius + (if tall then 18 else 20);
+  local button = if tall then box(0, 0, 92, 33) else box(0, 0, 88, 32);
+  local buttonsY = if tall then boardTop - 32 else typeY + 1;
+  local buttonsX = if tall then 52 else midX - 9 - button.w / 2;
+
+  // Ten slots, the longest line at full size, must fit across.
+  local slotStep = 31 * device.w / 320, lineStep = if tall then 37 else 35, wordGap = 10;
+  local rackY = if tall then (typeY + 12 + buttonsY - button.h / 2) / 2 else (buttonsY + button.h / 2 + boardTop) / 2;
+
+  // A decoration waits 100 outside the place it slides to.
+  local decor(name, file, x, down, size) =
+    c.image(name, file, square(size) { x: x + (if x < midX then -100 else 100), y: recordY + down * scale }) { isVisible: false };
+  local decors = [
+    decor('left_cd', 'disc1', -4, -42, 80),
+    decor('left_headphones', 'headphones', 24, 50, 64),
+    decor('right_cd1', 'disc2', device.w + 8, 62, 72),
+    decor('right_cd2', 'disc3', device.w + 4, -72, 52),
+    decor('right_mic', 'mic', device.w - 6, -4, 60),
+  ];
+
+  // The curved arrow's tip lies 9 to one side of its centre and 20 below it.
+  local arrowAbove(x, top, side=1) = box(x + 9 * side, top - 28, 40, 48) { path: c.path('Tuto/arrow1'), xScale: side };
+  local hint = { w: 220, h: 72, fontSize: 17 };
+  local hintOnRight = hint { x_decalage: 26, y_decalage: -19, align: 'left', anchorX: 0 };
+  local hintOnLeft = hintOnRight { x_decalage: -26, align: 'right', anchorX: 1 };
+  // The tutorial's answer is one line of nine letters in two words.
+  local firstSlotX = midX - (8 * slotStep + wordGap) / 2;
+
+  local tutorial = {
+    // The first step is placed from the centre of the record, the others from the screen's corner.
+    arrow_1: box(0, recordRadius + 30, 28, 44) { path: c.path('Tuto/arrow_up') },
+    text_1: hint { x_decalage: 0, y_decalage: 56, align: 'center' },
+    arrow_2: arrowAbove(firstTile.x, boardTop),
+    text_2: hintOnRight,
+    arrow_3: arrowAbove(firstSlotX, rackY - 16),
+    text_3: hintOnRight,
+    arrow_4: arrowAbove(revealButton.x, boardTop, -1),
+    text_4: hintOnLeft,
+    arrow_5: box(removeButton.x - tile.w / 2 - 28, removeButton.y - 2, 44, 28) { path: c.path('Tuto/fleche_droite') },
+    text_5: hintOnLeft { x_decalage: -32, y_decalage: 0, w: 190, h: 56 },
+  };
+
+  {
+    // The buttons start unseen, because they pop in once the screen has slid into place.
+    'scripts.scenes.game': std.flattenArrays([
+      [c.rect('background', color.paper, c.screen(device)), c.group('decors_group')],
+      c.within('decors_group', decors),
+
+      [c.group('vinyl_group', midX, recordY)],
+      c.within('vinyl_group', [
+        c.image('vinyl_bg', 'vinyl_bg', square(sizes.platter)),
+        c.image('vinyl_disc', 'vinyl_disc', square(sizes.record)),
+        c.iconButton('vinyl_play_btn', 'play', playButton) + c.action,
+      ]),
+      [
+        c.image('diamant_bras', 'diamant_bras', tonearm),
+        c.image('type_bg', 'answer_type', box(midX, typeY, 104, 24)),
+        c.text('type_display', midX, typeY, 'm', 13, color.white) { text: 'type_song', maxWidth: 90 },
+      ],
+
+      [c.group('duration_group', midX - buttonsX, buttonsY) { alpha: 0 }],
+      c.within('duration_group', [
+        c.button('duration_button', 'btn_next_green', button) + c.action,
+        c.caption('duration_txt', '30s', 0, 0, 14, 76),
+      ]),
+
+      [c.group('next_group', midX + buttonsX, buttonsY) { alpha: 0 }],
+      c.within('next_group', [
+        c.button('next_button', 'btn_next_red', button) + c.action,
+        c.caption('next_txt', 'btn_next', -10, 0, 14, 52),
+        c.image('next_icon', 'icn_next', box(27, c.faceOffset, 15, 15)),
+      ]),
+
+      [
+        c.button('reveal_btn', 'btn_reveal_orange', revealButton) + c.action { isVisible: false },
+        c.button('remove_btn', 'btn_remove_blue', removeButton) + c.action { isVisible: false },
+      ],
+    ]),
+
+    'scripts.game_scene': tutorial {
+      // The lines are centred half a step below `y`.
+      rack: { x: midX, y: rackY - lineStep / 2, ecart_x: slotStep, ecart_y: lineStep, ecart_space: wordGap },
+      rack_part: { path: c.path('rack_normal'), w: slotStep - 3, h: 32 },
+      touchboard_f: c.button('touchboard_f', 'letter_normal', firstTile) {
+        x_step: columnStep,
+        y_step: rowStep,
+        font: 'cb',
+        fontSize: 25,
+        // The colour that a letter returns to after flashing red.
+        color: [0.25, 0.25, 0.125],
+      },
+      vinyl_mid: square(sizes.record) { path: c.path('vinyl_middle') },
+      vinyl_bg: box(0, 0, sizes.gauge * scale - 9, sizes.gauge * scale - 9),
+      // A scratch counts within 0.6 of `w_touch`.
+      play_btn: playButton { w_touch: recordRadius / 0.6 },
+    },
+  }

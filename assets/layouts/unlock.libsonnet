@@ -1,0 +1,37 @@
+// The popup that offers a locked playlist. It fills the home screen below the top bar.
+local sizes = import '../art/sizes.libsonnet';
+local c = import 'common.libsonnet';
+
+local box = c.box, color = c.color;
+
+function(device)
+  local midX = device.w / 2, midY = (c.topBarHeight + device.h) / 2;
+  local cover = sizes.previewCover, coverStep = cover + 6;
+  local coversY = midY - 16;
+  local buyY = midY + 166, priceY = buyY + c.faceOffset;
+  local pagerX = coverStep + 28;
+
+  {
+    popup_buy: [
+      // Pales the blurred backdrop enough for black text.
+      c.rect('overlay', color.paper, box(midX, midY, device.w, device.h - c.topBarHeight), 0.8),
+      c.iconButton('btn_prev', 'popup_playlist/btn_previous_playlist', box(midX - pagerX, coversY, 28, 44)),
+      c.iconButton('btn_next', 'popup_playlist/btn_next_playlist', box(midX + pagerX, coversY, 28, 44)),
+      c.iconButton('close_buy_cat', 'popup_playlist/btn_close_playlist', box(device.w - 28, c.topBarHeight + 32, 28, 31)),
+      c.button('btn_buy_cat', 'popup_playlist/btn_buyplaylist_green', box(midX, buyY, 232, 52)),
+      // The coin and the closing bracket follow the price, so the price starts left of the centre.
+      c.caption('text_buy_cat', 'get_cat', midX - 14, buyY, 18, 180),
+      c.image('coins_buy_cat', 'coins_1', box(midX, priceY, 19, 19)),
+      c.caption('text_buy_cat2', 'get_cat_end', 14, buyY, 18, 20),
+      c.place('name_category', c.text('', midX + 13, midY + 111, 'b', 22, color.ink) { x_picto: -17, x_icn: 12, maxWidth: 230 }),
+    ],
+
+    'scripts.menu_scene': {
+      cover_popup_pos: { x: midX, y: c.topBarHeight },
+      cover_popup_buy:
+        box(midX - coverStep / 2, coversY - coverStep / 2, cover, cover) { x_ecart_cover: coverStep, y_ecart_cover: coverStep },
+      coins_buy_cat: { x: 12, y: priceY, w: 19, h: 19 },
+      congrats_title: { text: 'congrats', x: midX, y: midY - 182, font: 'b', fontSize: 24 },
+      congrats_desc: { text: 'playlist_done', x: midX, y: midY - 145, width: 200, align: 'center', font: 'm', fontSize: 14 },
+    },
+  }
