@@ -67,14 +67,14 @@ struct Machine::Parts {
         return {.suspend = [this] { setSuspension(away, true); },
                 .resume =
                     [this] {
-                        outsideFor.reset();
+                        outside = false;
                         setSuspension(away, false);
                     },
                 .exit = [this] { exitRequested = true; },
                 .open =
                     [this, open](const std::string& address) {
-                        outsideFor = engine::Millis{};
-                        return open(address);
+                        outside = open(address);
+                        return outside;
                     }};
     }
 
@@ -88,17 +88,11 @@ struct Machine::Parts {
         if (suspended()) audio.hold();
     }
 
-    void comeBackFromOutside() {
-        outsideFor.reset();
-        dialogs.comeBack();
-    }
-
     bool minimised = false;
     bool away = false;
     bool focused = true;
     bool exitRequested = false;
-    /// How long the window has kept the focus since an outside address was opened.
-    std::optional<engine::Millis> outsideFor;
+    bool outside = false;  ///< Another program has an address of ours, and may take the focus.
 
     engine::Scheduler scheduler;
     engine::Random random;
@@ -130,10 +124,6 @@ const engine::Platform& Machine::platform() const {
 }
 
 void Machine::step(engine::Millis elapsed) {
-    if (parts_->outsideFor && parts_->focused) {
-        *parts_->outsideFor += elapsed;
-        if (*parts_->outsideFor >= focusPatience) parts_->comeBackFromOutside();
-    }
     if (suspended()) return;
 
     // Sound first: what this frame's callbacks start has not been playing for `elapsed`.
@@ -169,7 +159,7 @@ void Machine::setMinimised(bool minimised) {
 void Machine::setFocused(bool focused) {
     const bool regained = focused && !parts_->focused;
     parts_->focused = focused;
-    if (regained && parts_->outsideFor) parts_->comeBackFromOutside();
+    if (regained && parts_->outside) parts_->dialogs.comeBack();
 }
 
 void Machine::key(const engine::KeyEvent& event) {

@@ -57,13 +57,6 @@ TEST_F(Hosting, AnOutsideAddressSuspendsUntilTheWindowIsRestoredAndFocused) {
     EXPECT_THAT(openedUrls(), ElementsAre(page));
 }
 
-TEST_F(Hosting, TheAppResumesByItselfWhenNoBrowserTakesTheFocus) {
-    setBrowserWorks(false);
-    platform().dialogs.openUrl(page);
-    advance(Machine::focusPatience + 100ms);
-    EXPECT_THAT(events, ElementsAre(Lifecycle::Suspend, Lifecycle::Resume));
-}
-
 TEST_F(Hosting, TheRateSheetOutlastsAChangeOfFocus) {
     platform().dialogs.showRateDialog({});
     advance(1s);
