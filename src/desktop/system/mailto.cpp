@@ -12,7 +12,7 @@ namespace desktop {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> lineBreakTags{"br", "/br", "/p", "/div", "/li", "/tr"};
+constexpr std::array<std::string_view, 7> lineBreakTags{"br", "/p", "/div", "/li", "/h1", "/h2", "/h3"};
 constexpr std::array<std::pair<std::string_view, char>, 6> entities{
     {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}, {"&nbsp;", ' '}}};
 

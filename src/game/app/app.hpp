@@ -2,6 +2,9 @@
 #pragma once
 
 #include "engine/device/system_events.hpp"
+#include "game/online/ads_manager.hpp"
+#include "game/online/fb_manager.hpp"
+#include "game/online/rewarded_video.hpp"
 #include "game/toolkit/back_key.hpp"
 #include "game/toolkit/black_borders.hpp"
 #include "game/toolkit/toolkit.hpp"
@@ -16,6 +19,9 @@ public:
     ~App() override;
 
     const Toolkit& kit() const { return kit_; }
+    FBManager& fbPipe() { return fbPipe_; }
+    RewardedVideo& rewardedVideo() { return rewardedVideo_; }
+    AdsManager& adsManager() { return adsManager_; }
 
 private:
     void startAnalytics();
@@ -41,6 +47,10 @@ private:
     Wiggle wiggle_{foundation_};
     BlackBorders blackBorders_{platform_.display};
     Toolkit kit_{foundation_, layout_, currentPopUp_, cAlert_, backKey_, wiggle_, blackBorders_};
+
+    FBManager fbPipe_{foundation_};
+    RewardedVideo rewardedVideo_{foundation_};
+    AdsManager adsManager_{foundation_};
 
     bool comeFromNotif_ = false;
 };

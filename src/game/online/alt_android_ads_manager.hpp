@@ -1,0 +1,24 @@
+/// An alternative interstitial network for Android, which no build selects at present.
+#pragma once
+
+#include "engine/core/owner.hpp"
+#include "game/foundation/prelude.hpp"
+#include "game/online/ads_adapter.hpp"
+
+namespace game {
+
+struct Foundation;
+
+class AltAndroidAdsManager : public AdsAdapter, Owner {
+public:
+    explicit AltAndroidAdsManager(const Foundation& game);
+
+    void init() override;
+    bool showAd(const std::string& placement) override;
+
+private:
+    const Foundation& game_;
+    bool started_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "game/online/rewarded_video.hpp"
+
+#include <utility>
+
+#include "game/foundation/foundation.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr Millis pollPeriod = 2s;
+
+const std::string& videoAppId(const Config& config) {
+    if (config.apple) return config.settings.appleVideoAppId;
+    return config.amazon ? config.settings.amazonVideoAppId : config.settings.androidVideoAppId;
+}
+
+}  // namespace
+
+RewardedVideo::RewardedVideo(const Foundation& game) : Owner(game.scheduler), game_(game) {
+    if (game_.config.simulator) return;
+    game_.ads.start(*this, AdNetwork::RewardedVideo, videoAppId(game_.config),
+                    [this](const AdEvent& event) { events_.emit(event); });
+    checkRewardedVideo();
+}
+
+void RewardedVideo::onEvent(const Owner& owner, Ads::Listener rewardedVideoListener) {
+    events_.connect(owner, std::move(rewardedVideoListener));
+}
+
+void RewardedVideo::checkRewardedVideo() {
+    nextCheck_.cancel();
+    CACHED_VIDEO = isAvailable();
+    game_.log.print(CACHED_VIDEO ? "A video is cached" : "No video could be cached");
+    if (!CACHED_VIDEO) nextCheck_ = after(pollPeriod, [this] { checkRewardedVideo(); });
+}
+
+void RewardedVideo::show() {
+    if (!game_.config.simulator) {
+        game_.ads.show({.closeButton = false,
+                        .backButtonCloses = game_.config.debug,
+                        .autoRotation = true,
+                        .portraitOnly = true});
+    }
+    checkRewardedVideo();
+}
+
+bool RewardedVideo::isAvailable() const {
+    return game_.ads.isAdAvailable();
+}
+
+}  // namespace game
