@@ -5,6 +5,7 @@
 #   images/, stand_ins/    from assets/art/<topic>.jsonnet
 #   data/conf/             from assets/layouts/<topic>.libsonnet
 #   data/strings_*.json    from assets/strings/<language>.jsonnet
+#   scripts/tool/          the A/B attributes' defaults, from assets/experiments
 
 find_program(JSONNET jsonnet REQUIRED)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
@@ -88,6 +89,7 @@ function(add_assets)
     assets_art()
     assets_layouts()
     assets_strings()
+    configure_file("${assets}/experiments/DefaultAB.json" "${PELLORA_RESOURCES}/scripts/tool/DefaultAB.json" COPYONLY)
 endfunction()
 
 add_assets()

@@ -140,6 +140,7 @@ engine::WebReply CurlWeb::conclude(Job& job) {
         .timedOut = !transfer.finished(),
         .status = transfer.status(),
         .body = transfer.takeBody(),
+        .statusLine = transfer.statusLine(),
     };
     reply.bytesTransferred = static_cast<std::int64_t>(reply.body.size());
     job.transfer.reset();

@@ -125,6 +125,8 @@ bool Transfer::describe(const engine::WebRequest& request) {
     curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, receiveBufferBytes);
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::receive);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &Transfer::receiveHeader);
+    curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
     return true;
 }
@@ -135,6 +137,14 @@ std::size_t Transfer::receive(char* bytes, std::size_t size, std::size_t count, 
     if (body.size() + length > CurlWeb::maxReplyBytes) return 0;
     body.append(bytes, length);
     return length;
+}
+
+std::size_t Transfer::receiveHeader(char* bytes, std::size_t size, std::size_t count, void* self) {
+    const std::string_view line(bytes, size * count);
+    if (line.starts_with("HTTP/")) {
+        static_cast<Transfer*>(self)->statusLine_ = line.substr(0, line.find_first_of("\r\n"));
+    }
+    return line.size();
 }
 
 int Transfer::status() const {

@@ -45,6 +45,7 @@ public:
     bool finished() const { return result_.has_value(); }
     bool complete() const { return result_ == CURLE_OK; }
     int status() const;
+    const std::string& statusLine() const { return statusLine_; }
     engine::WebProgress progress() const;
     std::string takeBody() { return std::move(body_); }
 
@@ -56,6 +57,7 @@ private:
     using List = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* self);
+    static std::size_t receiveHeader(char* bytes, std::size_t size, std::size_t count, void* self);
     bool route(const std::string& url, const Routing& routing);
     bool describe(const engine::WebRequest& request);
 
@@ -64,6 +66,7 @@ private:
     List connectTo_{nullptr, curl_slist_free_all};
     CURL* easy_;
     std::optional<CURLcode> result_;
+    std::string statusLine_;
     std::string body_;
 };
 

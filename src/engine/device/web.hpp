@@ -37,6 +37,7 @@ struct WebReply {
     int status = 0;    ///< 0 when the server did not answer.
     std::string body;  ///< Empty when it went into a file.
     std::int64_t bytesTransferred = 0;
+    std::string statusLine;  ///< "HTTP/1.1 200 OK"
 };
 
 class Web {
