@@ -17,6 +17,7 @@ App::App(const Platform& platform, const Settings& settings)
     kit_.events.notification.connect(*this, [this](const Notification& arrived) { onNotification(arrived); });
 
     kit_.scenes.gotoScene(scene_names::menu, {.effect = SceneEffect::Fade});
+    maker_.PrepareInappPopup();
 
     kit_.events.lifecycle.connect(*this, [this](Lifecycle event) { onSystemEvent(event); });
     blackBorders_();
@@ -42,6 +43,7 @@ void App::startAnalytics() {
 void App::onSystemEvent(Lifecycle event) {
     switch (event) {
         case Lifecycle::Start:
+            maker_.start();
             killAllNotifications();
             break;
         case Lifecycle::Suspend:
@@ -57,6 +59,11 @@ void App::onNotification(const Notification& notification) {
     if (notification.custom.isNull()) return;
     comeFromNotif_ = true;
     firstLaunch_.loadProfil();
+}
+
+void App::onABReady() {
+    log_.print("Module prepared");
+    if (comeFromNotif_) abModule_.achieveGoal("come-back-notification");
 }
 
 void App::killAllNotifications() {

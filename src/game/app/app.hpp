@@ -2,8 +2,11 @@
 #pragma once
 
 #include "engine/device/system_events.hpp"
+#include "game/online/ab_manager.hpp"
 #include "game/online/ads_manager.hpp"
+#include "game/online/brisko_api.hpp"
 #include "game/online/fb_manager.hpp"
+#include "game/online/maker_service.hpp"
 #include "game/online/rewarded_video.hpp"
 #include "game/toolkit/back_key.hpp"
 #include "game/toolkit/black_borders.hpp"
@@ -19,6 +22,9 @@ public:
     ~App() override;
 
     const Toolkit& kit() const { return kit_; }
+    BriskoApi& briskoApi() { return briskoApi_; }
+    ABManager& AB_Module() { return abModule_; }
+    MakerService& maker() { return maker_; }
     FBManager& fbPipe() { return fbPipe_; }
     RewardedVideo& rewardedVideo() { return rewardedVideo_; }
     AdsManager& adsManager() { return adsManager_; }
@@ -27,6 +33,7 @@ private:
     void startAnalytics();
     void onSystemEvent(Lifecycle event);
     void onNotification(const Notification& notification);
+    void onABReady();
     void killAllNotifications();
 
     Platform platform_;
@@ -51,6 +58,10 @@ private:
     FBManager fbPipe_{foundation_};
     RewardedVideo rewardedVideo_{foundation_};
     AdsManager adsManager_{foundation_};
+
+    BriskoApi briskoApi_{foundation_};
+    ABManager abModule_{foundation_, [this](const WebReply&) { onABReady(); }};
+    MakerService maker_{foundation_};
 
     bool comeFromNotif_ = false;
 };

@@ -21,7 +21,8 @@ std::vector<ABExperiment> readExperiments(const Json& list) {
     return experiments;
 }
 
-std::optional<std::string> attributeKey(std::string_view name, std::string_view scene, std::string_view element) {
+std::optional<std::string> attributeKey(std::string_view name, std::string_view scene,
+                                        std::string_view element) {
     for (const std::string_view part : {scene, element}) {
         const auto end = name.find('_');
         if (end == std::string_view::npos || name.substr(0, end) != part) return std::nullopt;

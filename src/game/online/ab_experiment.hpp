@@ -28,6 +28,7 @@ struct ABExperiment {
 std::vector<ABExperiment> readExperiments(const Json& list);
 
 /// What follows the second "_" of an attribute's name, if what comes before is this scene and element.
-std::optional<std::string> attributeKey(std::string_view name, std::string_view scene, std::string_view element);
+std::optional<std::string> attributeKey(std::string_view name, std::string_view scene,
+                                        std::string_view element);
 
 }  // namespace game

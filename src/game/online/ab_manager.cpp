@@ -57,7 +57,8 @@ ABManager::ABManager(const Foundation& game, Web::Listener ready)
 
 void ABManager::requestToken() {
     const Settings& settings = game_.config.settings;
-    const Json device = Json::object({{"device_id", game_.device.deviceId}, {"country", game_.device.country}});
+    const Json device =
+        Json::object({{"device_id", game_.device.deviceId}, {"country", game_.device.country}});
     WebRequest request = postOf(settings.abUrl + "/api/token/", device);
     request.headers["X-Project-Key"] = settings.abProjectKey;
     game_.web.request(*this, std::move(request), [this](const WebReply& reply) { receiveToken(reply); });
@@ -120,15 +121,17 @@ ABManager::Attributes ABManager::getAttributes(const std::string& element, std::
 }
 
 void ABManager::activeExperiment(const std::string& name) {
-    sendAndPrint({.url = addressOf("/api/experiments/" + percentEncode(name)), .method = WebRequest::Method::Post},
-                 "Experiment activation went");
+    sendAndPrint(
+        {.url = addressOf("/api/experiments/" + percentEncode(name)), .method = WebRequest::Method::Post},
+        "Experiment activation went");
 }
 
 void ABManager::achieveGoal(const std::string& goal) {
     if (accepts("Manually tracked action", goal)) reportGoal(goal);
 }
 
-void ABManager::trackAction(const Object& object, std::optional<Touch::Phase> phase, const std::string& goal) {
+void ABManager::trackAction(const Object& object, std::optional<Touch::Phase> phase,
+                            const std::string& goal) {
     // Watching must not take the event from whoever it is meant for.
     const auto watch = [this, goal](bool wanted) {
         if (wanted && accepts("Tracked action", goal)) reportGoal(goal);

@@ -17,7 +17,8 @@ IncentiveOffers::IncentiveOffers(const Foundation& game) : game_(game) {
 }
 
 const IncentiveApp* IncentiveOffers::current() const {
-    return currentIncentive_ == 0 ? nullptr : &incentiveApps_[static_cast<std::size_t>(currentIncentive_ - 1)];
+    return currentIncentive_ == 0 ? nullptr
+                                  : &incentiveApps_[static_cast<std::size_t>(currentIncentive_ - 1)];
 }
 
 void IncentiveOffers::pickCurrent() {

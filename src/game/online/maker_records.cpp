@@ -76,8 +76,9 @@ std::optional<std::vector<Promotion>> readPromotions(const Json& reply) {
     std::vector<Promotion> promotions;
     for (const Json& entry : reply["promotions"].items()) {
         if (!entry.isObject()) continue;
-        promotions.push_back({textOf(entry["appID"]), textOf(entry["appName"]), textOf(entry["appDescription"]),
-                              textOf(entry["appIcon"]), textOf(entry["appURL"])});
+        promotions.push_back({textOf(entry["appID"]), textOf(entry["appName"]),
+                              textOf(entry["appDescription"]), textOf(entry["appIcon"]),
+                              textOf(entry["appURL"])});
     }
     return promotions;
 }

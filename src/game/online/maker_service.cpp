@@ -140,7 +140,8 @@ void MakerService::CheckZOXService() {
 
     Alert alert{message->messageTitle, message->messageContent, {message->messageOk}};
     if (!message->messageCancel.empty()) alert.buttons.push_back(message->messageCancel);
-    game_.dialogs.showAlert(*this, std::move(alert), [this, message](int button) { onZOXPopUp(*message, button); });
+    game_.dialogs.showAlert(*this, std::move(alert),
+                            [this, message](int button) { onZOXPopUp(*message, button); });
 }
 
 void MakerService::onZOXPopUp(const ZoxMessage& message, int button) const {
@@ -175,9 +176,10 @@ void MakerService::PrepareIncentive() {
 }
 
 void MakerService::fetchIcon(const IncentiveApp& app, int position) {
-    game_.web.request(
-        *this, {.url = app.icon, .saveTo = inDocuments(iconFileName(position))},
-        [this, name = app.name, position](const WebReply& reply) { IncentiveIconCallBack(reply, name, position); });
+    game_.web.request(*this, {.url = app.icon, .saveTo = inDocuments(iconFileName(position))},
+                      [this, name = app.name, position](const WebReply& reply) {
+                          IncentiveIconCallBack(reply, name, position);
+                      });
 }
 
 // The offer is found by name: following another one meanwhile moves it up the list.

@@ -16,11 +16,12 @@ bool keep(const Foundation& game, const FileRef& file, const std::string& reply)
 
 void fetch(const Foundation& game, const Owner& owner, const FileRef& file, const std::string& address,
            const WebserviceCallback& callback) {
-    game.web.request(owner, {.url = address, .timeout = timeout}, [&game, file, callback](const WebReply& reply) {
-        const bool ok = !reply.isError && keep(game, file, reply.body);
-        if (!ok) game.log("WEBSERVICE", "Network error", LogLevel::Error);
-        callback(reply, ok);
-    });
+    game.web.request(owner, {.url = address, .timeout = timeout},
+                     [&game, file, callback](const WebReply& reply) {
+                         const bool ok = !reply.isError && keep(game, file, reply.body);
+                         if (!ok) game.log("WEBSERVICE", "Network error", LogLevel::Error);
+                         callback(reply, ok);
+                     });
 }
 
 }  // namespace

@@ -30,9 +30,10 @@ TEST_F(Services, ServeTheirOwnFilesAndNoOthers) {
 
     ship("private.json");
     for (const char* target :
-         {"/", "/catalogue/api/get_songs/9/gb", "/catalogue/files/2", "/catalogue/api/get_songs/..%2Fcategories/gb",
-          "/catalogue/files/..%2F..%2F..%2Fprivate.json", "/maker/files/%2E%2E/%2E%2E/%2E%2E/private.json",
-          "/pages/%3Cscript%3E", "/reporting/api/report_time/gb/1"}) {
+         {"/", "/catalogue/api/get_songs/9/gb", "/catalogue/files/2",
+          "/catalogue/api/get_songs/..%2Fcategories/gb", "/catalogue/files/..%2F..%2F..%2Fprivate.json",
+          "/maker/files/%2E%2E/%2E%2E/%2E%2E/private.json", "/pages/%3Cscript%3E",
+          "/reporting/api/report_time/gb/1"}) {
         EXPECT_EQ(get(target).status, 404) << target;
     }
     for (const char* target : {"/pages/store", "/reporting/api/report_time/gb/1/101/12"}) {

@@ -46,9 +46,10 @@ TEST_F(Requests, ACompleteDownloadReplacesTheFileAndReportsProgress) {
     files.write(song, "earlier");
     engine::WebProgress progress;
 
-    const WebReply reply = fetch({.url = local("/speed-tests/500ko.jpg"),
-                                  .saveTo = song,
-                                  .onProgress = [&](const auto& latest) { progress = latest; }});
+    const WebReply reply =
+        fetch({.url = local("/speed-tests/500ko.jpg"), .saveTo = song, .onProgress = [&](const auto& latest) {
+                   progress = latest;
+               }});
 
     EXPECT_FALSE(reply.isError);
     EXPECT_EQ(reply.body, "");
