@@ -39,8 +39,16 @@ function(assets_art)
             DEPENDS "${source}" ${art_libraries} "${scripts}/render_art.sh" "${scripts}/render_cover.sh"
             COMMENT "Drawing the art of ${topic}"
             VERBATIM)
-        target_sources(assets PRIVATE "${list}")
+        list(APPEND lists "${list}")
     endforeach()
+
+    add_custom_command(OUTPUT "${work}/art_checked"
+        COMMAND bash "${scripts}/check_art.sh" ${lists}
+        COMMAND "${CMAKE_COMMAND}" -E touch "${work}/art_checked"
+        DEPENDS ${lists} "${scripts}/check_art.sh"
+        COMMENT "Checking that no picture is drawn twice"
+        VERBATIM)
+    target_sources(assets PRIVATE "${work}/art_checked")
 endfunction()
 
 function(assets_layouts)
@@ -81,7 +89,7 @@ function(add_assets)
     cmake_path(SET assets NORMALIZE "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../assets")
     set(scripts "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/scripts")
     set(work "${CMAKE_CURRENT_BINARY_DIR}/asset_sources")
-    file(GLOB art_libraries CONFIGURE_DEPENDS "${assets}/art/*.libsonnet" "${assets}/catalogue/motifs.libsonnet")
+    file(GLOB art_libraries CONFIGURE_DEPENDS "${assets}/art/*.libsonnet")
     file(MAKE_DIRECTORY "${work}/art" "${PELLORA_RESOURCES}/data/conf")
 
     add_custom_target(assets ALL)

@@ -70,7 +70,7 @@ local tile(file, color, glyph=[]) = shapes.button(file, 39, 44, color, 8, glyph)
   'images/mic.png': microphone,
 
   'images/answer_type.png': svg.picture(104, 24, [rect(0, 0, 104, 24, p.ink, 12)]),
-  'images/rack_normal.png': svg.picture(28, 32, [rect(0, 0, 28, 32, p.sand, 6)]),
+  'images/rack_normal.png': svg.picture(28, 32, [rect(0, 0, 28, 32, p.sand, 6.5)]),
   'images/icn_next.png': shapes.icon(16, glyphs.chevrons(p.white)),
 
   'images/popup_joker/icn_reveal_popup.png': shapes.icon(24, glyphs.bulb(p.white)),

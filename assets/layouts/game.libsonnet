@@ -17,7 +17,7 @@ function(device)
   local playButton = square(64);
   local tonearm = sizes.tonearm + box(midX + 102 * scale, recordY - 74 * scale, sizes.tonearm.w * scale, sizes.tonearm.h * scale);
 
-  local tile = { w: 39 * device.w / 320, h: 44 };
+  local tile = { w: if device.w > 320 then 41 else 39, h: 44 };
   local columnStep = (device.w - 18 - tile.w - 2) / 6, rowStep = if tall then 51 else 48;
   local firstTile = tile { x: 9 + tile.w / 2, y: device.h - (if tall then 16 else 8) - tile.h / 2 - rowStep };
   local revealButton = firstTile { x: device.w - firstTile.x };
@@ -41,7 +41,7 @@ function(device)
     decor('left_headphones', 'headphones', 24, 50, 64),
     decor('right_cd1', 'disc2', device.w + 8, 62, 72),
     decor('right_cd2', 'disc3', device.w + 4, -72, 52),
-    decor('right_mic', 'mic', device.w - 6, -4, 60),
+    decor('right_mic', 'mic', device.w - 6, -10, 56),
   ];
 
   // The curved arrow's tip lies 9 to one side of its centre and 20 below it.
@@ -55,7 +55,7 @@ function(device)
   local tutorial = {
     // The first step is placed from the centre of the record, the others from the screen's corner.
     arrow_1: box(0, recordRadius + 30, 28, 44) { path: c.path('Tuto/arrow_up') },
-    text_1: hint { x_decalage: 0, y_decalage: 56, align: 'center' },
+    text_1: hint { x_decalage: 0, y_decalage: 50, w: 280, align: 'center' },
     arrow_2: arrowAbove(firstTile.x, boardTop),
     text_2: hintOnRight,
     arrow_3: arrowAbove(firstSlotX, rackY - 16),

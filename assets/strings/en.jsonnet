@@ -68,9 +68,9 @@
   // Options
   scene_opt: 'Options',
   opt_feedback: 'Send us feedback',
-  opt_feedback_hint: 'An idea, a problem, a song we missed? We’d love to hear from you.',
+  opt_feedback_hint: 'An idea, a problem, a song we missed? Tell us all about it.',
   opt_reset: 'Start over',
-  opt_reset_hint: 'Take every playlist back to level 1. You keep the ones you unlocked.',
+  opt_reset_hint: 'Play every playlist from the top. Unlocked ones stay open.',
   impossible: 'Nothing to reset',
   already_lvl_1: 'You’re already at level 1.',
   valide_reset_title: 'Start over?',
