@@ -34,6 +34,8 @@ struct Bounds {
     double right = 0;
     double bottom = 0;
 
+    friend bool operator==(Bounds, Bounds) = default;
+
     double width() const { return right - left; }
     double height() const { return bottom - top; }
     Point centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
