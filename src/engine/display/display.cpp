@@ -79,60 +79,92 @@ struct Display::State {
 Display::Display(Scheduler& scheduler, Renderer& renderer, const Files& files, DisplayConfig config)
     : state_(std::make_unique<State>(*this, scheduler, renderer, files, std::move(config))) {}
 
-Display::~Display() { state_->root->remove(); }
+Display::~Display() {
+    state_->root->remove();
+}
 
-double Display::width() const { return state_->tree.config.content.w; }
+double Display::width() const {
+    return state_->tree.config.content.w;
+}
 
-double Display::height() const { return state_->tree.config.content.h; }
+double Display::height() const {
+    return state_->tree.config.content.h;
+}
 
-Point Display::centre() const { return {width() / 2, height() / 2}; }
+Point Display::centre() const {
+    return {width() / 2, height() / 2};
+}
 
-Scheduler& Display::scheduler() const { return state_->scheduler; }
+Scheduler& Display::scheduler() const {
+    return state_->scheduler;
+}
 
-Group Display::stage() const { return state_->stage; }
+Group Display::stage() const {
+    return state_->stage;
+}
 
-Group Display::systemLayer() const { return state_->systemLayer; }
+Group Display::systemLayer() const {
+    return state_->systemLayer;
+}
 
 double Display::textWidth(std::string_view text, const std::string& font, double fontSize) const {
-    return layOutText(state_->tree.renderer, {.text = std::string(text), .font = font, .fontSize = fontSize}).size.w;
+    return layOutText(state_->tree.renderer, {.text = std::string(text), .font = font, .fontSize = fontSize})
+        .size.w;
 }
 
 Image Display::capture(const Group& parent, Bounds area, Blur blur) const {
     if (!parent || isEmpty(area)) return {};
     const double windowScale = state_->fit().scale;
-    const double scale = std::min(windowScale, Renderer::maxPictureSide / std::max(area.width(), area.height()));
+    const double scale =
+        std::min(windowScale, Renderer::maxPictureSide / std::max(area.width(), area.height()));
     const auto toWindow = Transform::of({}, 0, scale, scale);
     const Bounds cut = snapped(toWindow.apply(area));
     if (isEmpty(cut)) return {};
 
     Painter painter(state_->tree, windowScale, Painter::Purpose::Still);
-    const DrawList items = painter.survey(*state_->stage.node(), Transform::of({-cut.left, -cut.top}, 0, scale, scale),
-                                          {0, 0, cut.width(), cut.height()});
+    const DrawList items =
+        painter.survey(*state_->stage.node(), Transform::of({-cut.left, -cut.top}, 0, scale, scale),
+                       {0, 0, cut.width(), cut.height()});
     auto picture = state_->tree.renderer.snapshot({cut.width(), cut.height()}, spreadOf(blur) * scale,
                                                   [&] { painter.paint(items); });
     state_->reportFailures(painter);
     if (!picture) return {};
     const Point centre = parent.toLocal(area.centre());
-    return Image(createNode<ImageNode>(parent, Box{centre.x, centre.y, area.width(), area.height()}, std::move(picture)));
+    return Image(createNode<ImageNode>(parent, Box{centre.x, centre.y, area.width(), area.height()},
+                                       std::move(picture)));
 }
 
-Task Display::holdInput(const Owner& owner) { return state_->touches.hold(owner); }
+Task Display::holdInput(const Owner& owner) {
+    return state_->touches.hold(owner);
+}
 
 Task Display::takeKeyboard(const Owner& owner, std::function<void(const Typing&)> listener, Callback lost) {
     return state_->keyboard.take(owner, std::move(listener), std::move(lost));
 }
 
-void Display::releaseKeyboard() { state_->keyboard.release(); }
+void Display::releaseKeyboard() {
+    state_->keyboard.release();
+}
 
-bool Display::keyboardTaken() const { return state_->keyboard.taken(); }
+bool Display::keyboardTaken() const {
+    return state_->keyboard.taken();
+}
 
-Signal<const FileRef&>& Display::imageFailed() { return state_->tree.imageFailed; }
+Signal<const FileRef&>& Display::imageFailed() {
+    return state_->tree.imageFailed;
+}
 
-void Display::touch(Touch::Phase phase, Point at) { state_->touches.touch(phase, at); }
+void Display::touch(Touch::Phase phase, Point at) {
+    state_->touches.touch(phase, at);
+}
 
-void Display::wheel(Point at, double notches) { state_->touches.wheel(at, notches); }
+void Display::wheel(Point at, double notches) {
+    state_->touches.wheel(at, notches);
+}
 
-void Display::type(const Typing& typing) { state_->keyboard.type(typing); }
+void Display::type(const Typing& typing) {
+    state_->keyboard.type(typing);
+}
 
 Point Display::toContent(Point pixel) const {
     const Letterbox fit = state_->fit();
@@ -158,7 +190,9 @@ bool Display::draw() {
     return true;
 }
 
-void Display::invalidate() { state_->mustDraw = true; }
+void Display::invalidate() {
+    state_->mustDraw = true;
+}
 
 std::vector<Object> Display::objects() const {
     std::vector<Object> objects;

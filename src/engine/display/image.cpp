@@ -21,8 +21,8 @@ Image Image::createPart(const Group& parent, const FileRef& file, Size sheet, Bo
     if (sheet.w <= 0 || sheet.h <= 0) sheet = artwork->size();
     const Bounds fractions{part.left / sheet.w, part.top / sheet.h, part.right / sheet.w,
                            part.bottom / sheet.h};
-    return Image(
-        createNode<ImageNode>(parent, Box{0, 0, part.width(), part.height()}, std::move(*artwork), fractions));
+    return Image(createNode<ImageNode>(parent, Box{0, 0, part.width(), part.height()}, std::move(*artwork),
+                                       fractions));
 }
 
 Image Image::from(const Object& object) {

@@ -42,9 +42,13 @@ GroupNode* parentOf(const Object& object) {
 
 }  // namespace
 
-Object::operator bool() const { return node_ && !node_->removed(); }
+Object::operator bool() const {
+    return node_ && !node_->removed();
+}
 
-Object::operator std::shared_ptr<Animatable>() const { return node_; }
+Object::operator std::shared_ptr<Animatable>() const {
+    return node_;
+}
 
 void Object::remove() const {
     if (parentOf(*this)) node_->remove();
@@ -63,66 +67,108 @@ void Object::toBack() const {
     if (GroupNode* parent = parentOf(*this)) parent->insert(node_, GroupNode::End::Back);
 }
 
-Display* Object::display() const { return *this ? &node_->tree().display : nullptr; }
+Display* Object::display() const {
+    return *this ? &node_->tree().display : nullptr;
+}
 
-std::string Object::name() const { return *this ? node_->name : std::string(); }
+std::string Object::name() const {
+    return *this ? node_->name : std::string();
+}
 
 void Object::setName(std::string name) const {
     if (*this) node_->name = std::move(name);
 }
 
-double Object::x() const { return read(*this, Property::X); }
+double Object::x() const {
+    return read(*this, Property::X);
+}
 
-double Object::y() const { return read(*this, Property::Y); }
+double Object::y() const {
+    return read(*this, Property::Y);
+}
 
-Point Object::position() const { return {x(), y()}; }
+Point Object::position() const {
+    return {x(), y()};
+}
 
-void Object::setX(double x) const { write(*this, Property::X, x); }
+void Object::setX(double x) const {
+    write(*this, Property::X, x);
+}
 
-void Object::setY(double y) const { write(*this, Property::Y, y); }
+void Object::setY(double y) const {
+    write(*this, Property::Y, y);
+}
 
 void Object::moveTo(Point position) const {
     setX(position.x);
     setY(position.y);
 }
 
-void Object::moveBy(Point offset) const { moveTo(position() + offset); }
+void Object::moveBy(Point offset) const {
+    moveTo(position() + offset);
+}
 
-double Object::width() const { return read(*this, Property::Width); }
+double Object::width() const {
+    return read(*this, Property::Width);
+}
 
-double Object::height() const { return read(*this, Property::Height); }
+double Object::height() const {
+    return read(*this, Property::Height);
+}
 
 void Object::setSize(Size size) const {
     write(*this, Property::Width, size.w);
     write(*this, Property::Height, size.h);
 }
 
-void Object::setAnchor(double x, double y) const { write(*this, &Placement::anchor, {x, y}); }
+void Object::setAnchor(double x, double y) const {
+    write(*this, &Placement::anchor, {x, y});
+}
 
-double Object::xScale() const { return read(*this, Property::XScale); }
+double Object::xScale() const {
+    return read(*this, Property::XScale);
+}
 
-double Object::yScale() const { return read(*this, Property::YScale); }
+double Object::yScale() const {
+    return read(*this, Property::YScale);
+}
 
-void Object::setScale(double both) const { setScale(both, both); }
+void Object::setScale(double both) const {
+    setScale(both, both);
+}
 
 void Object::setScale(double x, double y) const {
     write(*this, Property::XScale, x);
     write(*this, Property::YScale, y);
 }
 
-double Object::rotation() const { return read(*this, Property::Rotation); }
+double Object::rotation() const {
+    return read(*this, Property::Rotation);
+}
 
-void Object::setRotation(double degrees) const { write(*this, Property::Rotation, degrees); }
+void Object::setRotation(double degrees) const {
+    write(*this, Property::Rotation, degrees);
+}
 
-double Object::alpha() const { return read(*this, Property::Alpha); }
+double Object::alpha() const {
+    return read(*this, Property::Alpha);
+}
 
-void Object::setAlpha(double alpha) const { write(*this, Property::Alpha, alpha); }
+void Object::setAlpha(double alpha) const {
+    write(*this, Property::Alpha, alpha);
+}
 
-bool Object::visible() const { return *this && node_->placement().visible; }
+bool Object::visible() const {
+    return *this && node_->placement().visible;
+}
 
-void Object::setVisible(bool visible) const { write(*this, &Placement::visible, visible); }
+void Object::setVisible(bool visible) const {
+    write(*this, &Placement::visible, visible);
+}
 
-bool Object::hitTestable() const { return *this && node_->input.hitTestable; }
+bool Object::hitTestable() const {
+    return *this && node_->input.hitTestable;
+}
 
 void Object::setHitTestable(bool hitTestable) const {
     if (*this) node_->input.hitTestable = hitTestable;
@@ -135,9 +181,13 @@ bool Object::shown() const {
     return static_cast<bool>(*this);
 }
 
-Color Object::fill() const { return *this ? node_->look().fill : transparent; }
+Color Object::fill() const {
+    return *this ? node_->look().fill : transparent;
+}
 
-void Object::setFill(Color color) const { write(*this, &Look::fill, color); }
+void Object::setFill(Color color) const {
+    write(*this, &Look::fill, color);
+}
 
 void Object::setMask(const FileRef& image) const {
     if (!*this) return;
@@ -145,18 +195,26 @@ void Object::setMask(const FileRef& image) const {
     if (*this) node_->setMask(std::move(mask));
 }
 
-Point Object::maskOffset() const { return {read(*this, Property::MaskX), read(*this, Property::MaskY)}; }
+Point Object::maskOffset() const {
+    return {read(*this, Property::MaskX), read(*this, Property::MaskY)};
+}
 
 void Object::setMaskOffset(Point offset) const {
     write(*this, Property::MaskX, offset.x);
     write(*this, Property::MaskY, offset.y);
 }
 
-void Object::setMaskScale(double x, double y) const { write(*this, &Look::maskScale, {x, y}); }
+void Object::setMaskScale(double x, double y) const {
+    write(*this, &Look::maskScale, {x, y});
+}
 
-Bounds Object::bounds() const { return *this ? node_->toContent().apply(node_->box()) : Bounds(); }
+Bounds Object::bounds() const {
+    return *this ? node_->toContent().apply(node_->box()) : Bounds();
+}
 
-Point Object::toContent(Point local) const { return *this ? node_->toContent().apply(local) : Point(); }
+Point Object::toContent(Point local) const {
+    return *this ? node_->toContent().apply(local) : Point();
+}
 
 Point Object::toLocal(Point content) const {
     const auto inverse = *this ? node_->toContent().inverse() : std::nullopt;

@@ -5,7 +5,8 @@
 namespace engine {
 
 Task Keyboard::take(const Owner& owner, std::function<void(const Typing&)> listener, Callback lost) {
-    const auto next = std::make_shared<Holder>(Holder{{owner.lifetime()}, std::move(listener), std::move(lost)});
+    const auto next =
+        std::make_shared<Holder>(Holder{{owner.lifetime()}, std::move(listener), std::move(lost)});
     passTo(next);
     return Task(next);
 }

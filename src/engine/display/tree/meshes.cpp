@@ -106,7 +106,8 @@ Mesh smoothPolygon(const std::vector<Point>& outline, Bounds box, const Transfor
 
     const auto vertexAt = [&](Point pixel, double coverage) {
         const Point local = toLocal->apply(pixel);
-        return Vertex{pixel, {(local.x - box.left) / box.width(), (local.y - box.top) / box.height()}, coverage};
+        return Vertex{
+            pixel, {(local.x - box.left) / box.width(), (local.y - box.top) / box.height()}, coverage};
     };
     const int count = static_cast<int>(points.size());
     Mesh mesh{std::vector<Vertex>(2 * points.size()), triangulated(points)};

@@ -18,16 +18,26 @@ Node::Node(Tree& tree, Box box)
 double Node::get(Property property) const {
     if (removed()) return 0;
     switch (property) {
-        case Property::X: return placement_.position.x;
-        case Property::Y: return placement_.position.y;
-        case Property::Alpha: return placement_.alpha;
-        case Property::XScale: return placement_.xScale;
-        case Property::YScale: return placement_.yScale;
-        case Property::Rotation: return placement_.rotation;
-        case Property::Width: return box().width();
-        case Property::Height: return box().height();
-        case Property::MaskX: return look_.maskOffset.x;
-        case Property::MaskY: return look_.maskOffset.y;
+        case Property::X:
+            return placement_.position.x;
+        case Property::Y:
+            return placement_.position.y;
+        case Property::Alpha:
+            return placement_.alpha;
+        case Property::XScale:
+            return placement_.xScale;
+        case Property::YScale:
+            return placement_.yScale;
+        case Property::Rotation:
+            return placement_.rotation;
+        case Property::Width:
+            return box().width();
+        case Property::Height:
+            return box().height();
+        case Property::MaskX:
+            return look_.maskOffset.x;
+        case Property::MaskY:
+            return look_.maskOffset.y;
     }
     return 0;
 }
@@ -37,16 +47,36 @@ void Node::set(Property property, double value) {
     Placement placement = placement_;
     Look look = look_;
     switch (property) {
-        case Property::X: placement.position.x = value; break;
-        case Property::Y: placement.position.y = value; break;
-        case Property::Alpha: placement.alpha = std::clamp(value, 0.0, 1.0); break;
-        case Property::XScale: placement.xScale = value; break;
-        case Property::YScale: placement.yScale = value; break;
-        case Property::Rotation: placement.rotation = value; break;
-        case Property::Width: look.size.w = std::max(0.0, value); break;
-        case Property::Height: look.size.h = std::max(0.0, value); break;
-        case Property::MaskX: look.maskOffset.x = value; break;
-        case Property::MaskY: look.maskOffset.y = value; break;
+        case Property::X:
+            placement.position.x = value;
+            break;
+        case Property::Y:
+            placement.position.y = value;
+            break;
+        case Property::Alpha:
+            placement.alpha = std::clamp(value, 0.0, 1.0);
+            break;
+        case Property::XScale:
+            placement.xScale = value;
+            break;
+        case Property::YScale:
+            placement.yScale = value;
+            break;
+        case Property::Rotation:
+            placement.rotation = value;
+            break;
+        case Property::Width:
+            look.size.w = std::max(0.0, value);
+            break;
+        case Property::Height:
+            look.size.h = std::max(0.0, value);
+            break;
+        case Property::MaskX:
+            look.maskOffset.x = value;
+            break;
+        case Property::MaskY:
+            look.maskOffset.y = value;
+            break;
     }
     place(placement);
     restyle(look);

@@ -43,7 +43,8 @@ bool CircleNode::contains(Point local) const {
 }
 
 void CircleNode::paint(Painter& painter, const View& view) {
-    painter.draw(roundedMesh(box(), look().size, view.toPixels), painter.paintFor(nullptr, look().fill, view));
+    painter.draw(roundedMesh(box(), look().size, view.toPixels),
+                 painter.paintFor(nullptr, look().fill, view));
 }
 
 PolygonNode::PolygonNode(Tree& tree, Box box, std::vector<Point> corners, Artwork artwork)

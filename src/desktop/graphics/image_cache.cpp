@@ -1,0 +1,72 @@
+#include "desktop/graphics/image_cache.hpp"
+
+#include <utility>
+
+#include "desktop/graphics/image_file.hpp"
+#include "engine/device/files.hpp"
+
+namespace desktop {
+
+using engine::FileRef;
+using engine::PictureUse;
+
+namespace {
+
+constexpr std::uintmax_t maxFileBytes = 32 << 20;
+
+Bitmap decodeFor(PictureUse use, std::string_view bytes) {
+    Bitmap bitmap = decodeImage(bytes);
+    if (bitmap && use == PictureUse::Mask) turnBrightnessIntoAlpha(*bitmap);
+    return bitmap;
+}
+
+}  // namespace
+
+std::shared_ptr<SdlPicture> ImageCache::load(const FileRef& file, PictureUse use) {
+    sweep();
+    Entry& entry = entries_[{file.dir, file.name, use}];
+    return file.dir == engine::Directory::Resources ? loadResource(file, use, entry)
+                                                    : loadChangeable(file, use, entry);
+}
+
+std::shared_ptr<SdlPicture> ImageCache::loadResource(const FileRef& file, PictureUse use, Entry& entry) {
+    if (auto shared = entry.picture.lock()) return shared;
+    const auto size = resourceSize(file);
+    if (!size) return nullptr;
+    auto picture = std::make_shared<SdlPicture>(
+        *size, [&files = files_, file, use] { return decodeFor(use, files.read(file).value_or("")); },
+        SdlPicture::Reductions::Halves);
+    entry = {picture};
+    return picture;
+}
+
+/// The picture keeps the file's bytes, which are far smaller than its pixels, and decodes them when drawn.
+std::shared_ptr<SdlPicture> ImageCache::loadChangeable(const FileRef& file, PictureUse use, Entry& entry) {
+    if (files_.size(file).value_or(0) > maxFileBytes) return nullptr;
+    const auto bytes = std::make_shared<const std::string>(files_.read(file).value_or(""));
+    if (const auto known = entry.bytes.lock(); known && *known == *bytes) return entry.picture.lock();
+
+    const Bitmap proof = decodeImage(*bytes);
+    if (!proof) return nullptr;
+    auto picture = std::make_shared<SdlPicture>(
+        engine::Size{static_cast<double>(proof->w), static_cast<double>(proof->h)},
+        [bytes, use] { return decodeFor(use, *bytes); }, SdlPicture::Reductions::Halves);
+    entry = {picture, bytes};
+    return picture;
+}
+
+std::optional<engine::Size> ImageCache::resourceSize(const FileRef& file) {
+    if (const auto known = resourceSizes_.find(file.name); known != resourceSizes_.end())
+        return known->second;
+    const auto size = imageSize(files_.read(file).value_or(""));
+    if (size) resourceSizes_.emplace(file.name, *size);
+    return size;
+}
+
+void ImageCache::sweep() {
+    if (entries_.size() < sweepAt_) return;
+    std::erase_if(entries_, [](const auto& entry) { return entry.second.picture.expired(); });
+    sweepAt_ = 2 * entries_.size() + 16;
+}
+
+}  // namespace desktop

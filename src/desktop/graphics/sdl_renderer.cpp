@@ -1,0 +1,248 @@
+#include "desktop/graphics/sdl_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "desktop/graphics/fonts.hpp"
+#include "desktop/graphics/graphics_context.hpp"
+#include "desktop/graphics/image_cache.hpp"
+#include "desktop/graphics/texture_keeper.hpp"
+
+namespace desktop {
+
+using engine::Blend;
+using engine::Picture;
+using engine::Size;
+
+namespace {
+
+/// Textures that are out of sight may take as much memory as this many frames, and at least the second.
+constexpr std::size_t spareFrames = 4;
+constexpr std::size_t leastSpareBytes = 12 << 20;
+
+constexpr Uint8 clearAlpha = 0;
+constexpr Uint8 solidAlpha = 255;
+
+int whole(double pixels) {
+    return static_cast<int>(std::lround(pixels));
+}
+
+Size sizeOf(int width, int height) {
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+SDL_BlendMode blendModeOf(Blend blend) {
+    if (blend == Blend::Replace) return SDL_BLENDMODE_NONE;
+    const auto source = blend == Blend::Mask ? SDL_BLENDFACTOR_ZERO : SDL_BLENDFACTOR_ONE;
+    const auto target =
+        blend == Blend::Mask ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Color premultiplied(engine::Color color, double coverage) {
+    const double alpha = std::clamp(color.a, 0.0, 1.0) * coverage;
+    const auto channel = [alpha](double value) {
+        return static_cast<Uint8>(std::lround(std::clamp(value, 0.0, 1.0) * alpha * 255));
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
+}
+
+SDL_FPoint toSdl(engine::Point point) {
+    constexpr double farAway = 1e7;
+    return {static_cast<float>(std::clamp(point.x, -farAway, farAway)),
+            static_cast<float>(std::clamp(point.y, -farAway, farAway))};
+}
+
+}  // namespace
+
+struct SdlRenderer::State {
+    State(SDL_Window* target, Size size, const engine::Files& files)
+        : window(target), memorySize(size), fonts(files), images(files) {}
+
+    SDL_Renderer* sdl() {
+        if (!context) context.emplace(window);
+        return context->renderer();
+    }
+
+    SDL_Texture* textureOf(const std::shared_ptr<Picture>& picture, double shrink = 1) {
+        const auto own = std::static_pointer_cast<SdlPicture>(picture);
+        textures.noteUse(own);
+        return own->texture(sdl(), shrink);
+    }
+
+    SdlHandle<SDL_Texture> createTarget(Size size) {
+        return createTexture(sdl(), SDL_TEXTUREACCESS_TARGET, whole(size.w), whole(size.h));
+    }
+
+    SDL_Texture* screen() {
+        if (!window && !memoryScreen) memoryScreen = createTarget(memorySize);
+        return memoryScreen.get();
+    }
+
+    /// Runs `action` with another target, then goes back to the one before and to its clipping.
+    void on(SDL_Texture* target, const std::function<void()>& action) {
+        SDL_Texture* outerTarget = SDL_GetRenderTarget(sdl());
+        SDL_Rect outerClip;
+        SDL_RenderGetClipRect(sdl(), &outerClip);
+        SDL_SetRenderTarget(sdl(), target);
+        SDL_RenderSetClipRect(sdl(), nullptr);
+        action();
+        SDL_SetRenderTarget(sdl(), outerTarget);
+        SDL_RenderSetClipRect(sdl(), SDL_RectEmpty(&outerClip) ? nullptr : &outerClip);
+    }
+
+    void clear(Uint8 alpha) {
+        SDL_SetRenderDrawColor(sdl(), 0, 0, 0, alpha);
+        SDL_RenderClear(sdl());
+    }
+
+    SDL_Window* window;
+    Size memorySize;
+    Size lastFrameSize;
+    Fonts fonts;
+    ImageCache images;
+    std::vector<SDL_Vertex> vertices;
+    // Textures must go before the context that they belong to.
+    std::optional<GraphicsContext> context;
+    SdlHandle<SDL_Texture> memoryScreen;
+    TextureKeeper textures;
+};
+
+SdlRenderer::SdlRenderer(SDL_Window* window, const engine::Files& files)
+    : state_(std::make_unique<State>(window, Size(), files)) {
+    state_->context.emplace(window);
+}
+
+SdlRenderer::SdlRenderer(int width, int height, const engine::Files& files)
+    : state_(std::make_unique<State>(nullptr, sizeOf(width, height), files)) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+Pixels SdlRenderer::readPixels() {
+    const Size size = outputSize();
+    Pixels pixels{whole(size.w), whole(size.h)};
+    pixels.argb.resize(static_cast<std::size_t>(pixels.width) * pixels.height);
+    state_->on(state_->screen(), [&] {
+        SDL_RenderReadPixels(state_->sdl(), nullptr, bitmapFormat, pixels.argb.data(), pixels.width * 4);
+    });
+    return pixels;
+}
+
+void SdlRenderer::resize(int width, int height) {
+    if (sizeOf(width, height) == state_->memorySize) return;
+    state_->memorySize = sizeOf(width, height);
+    state_->memoryScreen.reset();
+}
+
+void SdlRenderer::discardTextures() {
+    state_->textures.dropAll();
+}
+
+Size SdlRenderer::outputSize() const {
+    if (!state_->window) return state_->memorySize;
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(state_->window, &width, &height);
+    return sizeOf(width, height);
+}
+
+std::shared_ptr<Picture> SdlRenderer::load(const engine::FileRef& file, engine::PictureUse use) {
+    return state_->images.load(file, use);
+}
+
+bool SdlRenderer::opaque(const std::shared_ptr<Picture>& picture) {
+    const auto& own = static_cast<const SdlPicture&>(*picture);
+    return own.opaque() || (state_->textureOf(picture) && own.opaque());
+}
+
+engine::FontMetrics SdlRenderer::metrics(const std::string& font) {
+    return state_->fonts.typeface(font).metrics();
+}
+
+double SdlRenderer::advance(std::string_view line, const std::string& font) {
+    return state_->fonts.typeface(font).advance(line);
+}
+
+engine::Lettering SdlRenderer::letter(const std::string& line, const std::string& font, double fontSize) {
+    return state_->fonts.letter(line, font, fontSize);
+}
+
+void SdlRenderer::frame(const std::function<void()>& paint) {
+    State& state = *state_;
+    const Size size = outputSize();
+    // Some drivers wipe target textures when the window is resized.
+    if (std::exchange(state.lastFrameSize, size) != size) state.textures.dropLayers();
+
+    state.on(state.screen(), [&] {
+        state.clear(solidAlpha);
+        paint();
+    });
+    SDL_RenderPresent(state.sdl());
+
+    const auto frameBytes = static_cast<std::size_t>(size.w * size.h) * sizeof(Uint32);
+    state.textures.endFrame(std::max(spareFrames * frameBytes, leastSpareBytes));
+}
+
+std::shared_ptr<Picture> SdlRenderer::layer(Size size, const std::shared_ptr<Picture>& earlier,
+                                            const std::function<void()>& paint) {
+    const bool fits = earlier && !earlier->lost() && earlier->size() == size;
+    const auto picture = fits ? earlier : std::make_shared<SdlPicture>(size, state_->createTarget(size));
+    if (SDL_Texture* target = state_->textureOf(picture)) {
+        state_->on(target, [&] {
+            state_->clear(clearAlpha);
+            paint();
+        });
+    }
+    return picture;
+}
+
+std::shared_ptr<Picture> SdlRenderer::snapshot(Size size, double sigma, const std::function<void()>& paint) {
+    const auto target = state_->createTarget(size);
+    Bitmap bitmap = blankBitmap(whole(size.w), whole(size.h));
+    if (!target || !bitmap) return nullptr;
+    state_->on(target.get(), [&] {
+        state_->clear(solidAlpha);
+        paint();
+        SDL_RenderReadPixels(state_->sdl(), nullptr, bitmapFormat, bitmap->pixels, bitmap->pitch);
+    });
+    if (sigma > 0) bitmap = blurred(std::move(bitmap), sigma);
+    if (!bitmap) return nullptr;
+
+    // The pixels stay in memory, since nothing could paint them again.
+    const std::shared_ptr<SDL_Surface> kept = std::move(bitmap);
+    return std::make_shared<SdlPicture>(
+        sizeOf(kept->w, kept->h), [kept] { return copyOf(*kept); }, SdlPicture::Reductions::None);
+}
+
+void SdlRenderer::clip(engine::Bounds area) {
+    const SDL_Rect rect{whole(area.left), whole(area.top), whole(area.width()), whole(area.height())};
+    SDL_RenderSetClipRect(state_->sdl(), &rect);
+}
+
+bool SdlRenderer::draw(const engine::Mesh& mesh, const engine::Paint& paint) {
+    SDL_Texture* texture = nullptr;
+    if (paint.picture) {
+        texture = state_->textureOf(paint.picture, paint.shrink);
+        if (!texture) return false;
+        SDL_SetTextureBlendMode(texture, blendModeOf(paint.blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(state_->sdl(), blendModeOf(paint.blend));
+    }
+
+    auto& vertices = state_->vertices;
+    vertices.clear();
+    for (const engine::Vertex& vertex : mesh.vertices) {
+        // SDL refuses a whole mesh for one point outside the picture.
+        const engine::Point inPicture{std::clamp(vertex.inPicture.x, 0.0, 1.0),
+                                      std::clamp(vertex.inPicture.y, 0.0, 1.0)};
+        vertices.push_back({toSdl(vertex.at), premultiplied(paint.color, vertex.coverage), toSdl(inPicture)});
+    }
+    SDL_RenderGeometry(state_->sdl(), texture, vertices.data(), static_cast<int>(vertices.size()),
+                       mesh.triangles.data(), static_cast<int>(mesh.triangles.size()));
+    return true;
+}
+
+}  // namespace desktop

@@ -1,0 +1,32 @@
+/// Decides how long the pictures that were drawn keep their textures.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "desktop/graphics/sdl_picture.hpp"
+
+namespace desktop {
+
+/// A picture outlives its last user by a few frames, for whoever makes a new object from it every frame.
+/// One that is still in use but out of sight loses its textures when memory is wanted.
+class TextureKeeper {
+public:
+    TextureKeeper() = default;
+    TextureKeeper(const TextureKeeper&) = delete;
+    TextureKeeper& operator=(const TextureKeeper&) = delete;
+    ~TextureKeeper() { dropAll(); }
+
+    void noteUse(const std::shared_ptr<SdlPicture>& picture) { lastUse_[picture] = frame_; }
+    /// `spareBytes` is what the pictures that this frame did not use may keep between them.
+    void endFrame(std::size_t spareBytes);
+    void dropLayers();
+    void dropAll();
+
+private:
+    std::unordered_map<std::shared_ptr<SdlPicture>, std::uint64_t> lastUse_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace desktop
