@@ -1,0 +1,45 @@
+/// Playlists and songs as the catalogue service sends them and as the cached lists keep them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/json.hpp"
+#include "game/foundation/prelude.hpp"
+
+namespace game {
+
+class Log;
+
+struct CategoryRecord {
+    std::string id;
+    std::string name;
+    int price = 0;
+    std::string audioPreview;
+    std::string thumbnail;
+    std::string icon;
+    std::array<std::string, 4> covers;
+    std::string availableIn;  ///< "all", or one country code.
+    double version = 0;       ///< Of the songs list.
+    double newVersion = 0;
+};
+
+struct SongRecord {
+    std::string id;
+    std::string title;
+    std::string artist;
+    std::string answer;  ///< Mixed case, with spaces between its words.
+    std::string type;    ///< "artist" when the answer is the artist's name.
+    std::optional<double> difficulty;
+    std::string audioLink;
+    std::string coverLink;
+    std::string spotifyLink;
+};
+
+/// Both skip, and log, a record whose id is repeated or is not fit to be part of a file name.
+std::vector<CategoryRecord> readCategoryRecords(const Json& list, const Log& log);
+std::vector<SongRecord> readSongRecords(const Json& reply, const Log& log);
+
+}  // namespace game
