@@ -26,6 +26,12 @@ public:
         return Task(entries_.back());
     }
 
+    /// Makes `listener` the only one; an empty one leaves none.
+    void replace(const Owner& owner, Listener listener) {
+        clear();
+        if (listener) connect(owner, std::move(listener));
+    }
+
     /// Calls every listener; for listeners that answer, says whether any of them took the event.
     bool emit(Arguments... arguments) const {
         dropEnded();

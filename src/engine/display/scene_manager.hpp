@@ -28,8 +28,8 @@ public:
     /// The factory runs on the first change to that name.
     void add(std::string name, Factory factory);
 
-    /// Input is held off during the effect. A change asked for by a handler follows as soon as that handler
-    /// has returned; one asked for during an effect brings that effect to its end first. A change to the
+    /// Input is held off during the effect. A change asked for by a handler, or during an effect, cuts the
+    /// effect short and follows at once on the last handler of the change under way. A change to the
     /// current scene hides and shows it again, without an effect. An unknown name changes nothing.
     void gotoScene(const std::string& name, SceneChange change = {});
 

@@ -1,4 +1,4 @@
-/// A box that a press turns on and off.
+/// A box that turns on and off when it is pressed and released.
 #pragma once
 
 #include <functional>
@@ -13,7 +13,7 @@ class Checkbox : public Widget<CheckboxState> {
 public:
     using Widget::Widget;
 
-    /// `sheet` holds two frames side by side: off, then on.
+    /// `sheet` holds two frames side by side: off, then on. `box` is that of one frame.
     static Checkbox create(const Group& parent, const FileRef& sheet, Box box, bool on = false);
 
     bool isOn() const;

@@ -1,4 +1,4 @@
-/// A window onto larger content that is dragged, flung and turned with the wheel.
+/// A window onto larger content that is dragged, flung and, up and down, turned with the wheel.
 #pragma once
 
 #include <functional>
@@ -34,12 +34,15 @@ public:
 
     /// Where the content's origin lies: 0, or negative once scrolled.
     Point contentPosition() const;
-    /// Ends any fling or earlier move. The target is held within the content.
+    /// Ends any fling or earlier move, whose `done` then never runs; a touch ends this one in the same way.
+    /// The target is held within the content.
     void scrollTo(Point position, Millis time = 400ms) const;
     void scrollTo(const Owner& owner, Point position, Millis time, Callback done) const;
 
     /// Sees every step of each touch on the view, dragging or not, after the view has acted on it.
     Task onScrollTouch(const Owner& owner, std::function<void(const Touch&)> listener) const;
+    /// Runs whenever the content has moved.
+    Task onScroll(const Owner& owner, Callback listener) const;
 };
 
 }  // namespace engine
