@@ -16,7 +16,8 @@ void pose(SceneEffect effect, double progress, const Group& leaving, const Group
     const double gone = ease(Easing::InOutQuad, progress);
     const double toGo = 1 - gone;
     switch (effect) {
-        case SceneEffect::None: break;
+        case SceneEffect::None:
+            break;
         case SceneEffect::Fade:
             leaving.setAlpha(std::max(0.0, 1 - 2 * progress));
             arriving.setAlpha(std::max(0.0, 2 * progress - 1));
@@ -29,8 +30,12 @@ void pose(SceneEffect effect, double progress, const Group& leaving, const Group
             leaving.setX(screen.w * gone);
             arriving.setX(-screen.w * toGo);
             break;
-        case SceneEffect::FromRight: arriving.setX(screen.w * toGo); break;
-        case SceneEffect::FromBottom: arriving.setY(screen.h * toGo); break;
+        case SceneEffect::FromRight:
+            arriving.setX(screen.w * toGo);
+            break;
+        case SceneEffect::FromBottom:
+            arriving.setY(screen.h * toGo);
+            break;
     }
 }
 
@@ -132,10 +137,8 @@ void SceneManager::State::build(Entry& entry, const std::string& name) {
 
 void SceneManager::State::play(const SceneChange& change) {
     const auto step = [kind = change.effect, leaving = passage->from ? passage->from->view : Group(),
-                       arriving = passage->to->view,
-                       screen = Size{display.width(), display.height()}](double progress) {
-        pose(kind, progress, leaving, arriving, screen);
-    };
+                       arriving = passage->to->view, screen = Size{display.width(), display.height()}](
+                          double progress) { pose(kind, progress, leaving, arriving, screen); };
     step(0);
     effect.interpolate({.time = change.time}, step, [this] { serveRequests(); });
     display.holdInput(effect);

@@ -54,7 +54,8 @@ struct ButtonState : Owner {
 ButtonState::ButtonState(const Group& body, ButtonOptions look)
     : Owner(body.display()->scheduler()), group(body), options(std::move(look)), face(Group::create(body)) {
     Box& box = options.box;
-    if (!options.defaultFile.name.empty()) normal = Image::create(face, options.defaultFile, {0, 0, box.w, box.h});
+    if (!options.defaultFile.name.empty())
+        normal = Image::create(face, options.defaultFile, {0, 0, box.w, box.h});
     if (box.w <= 0) box.w = normal.width();
     if (box.h <= 0) box.h = normal.height();
     if (!options.overFile.name.empty()) over = Image::create(face, options.overFile, {0, 0, box.w, box.h});
@@ -115,7 +116,8 @@ Button Button::create(const Group& parent, const ButtonOptions& options) {
     const Group group = Group::createSized(parent, options.box);
     const auto state = std::make_shared<ButtonState>(group, options);
     group.onTouch(*state, [&self = *state](const Touch& touch) { return self.touch(touch); });
-    group.onTapAt(*state, [&self = *state](Point) { return std::exchange(self.ownsTap, false) || self.enabled; });
+    group.onTapAt(*state,
+                  [&self = *state](Point) { return std::exchange(self.ownsTap, false) || self.enabled; });
     return {group, state};
 }
 

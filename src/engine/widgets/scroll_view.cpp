@@ -109,10 +109,16 @@ void ScrollViewState::glide() {
 bool ScrollViewState::touch(const Touch& touch) {
     const auto keepAlive = shared_from_this();  // A listener may remove the view.
     switch (touch.phase) {
-        case Touch::Phase::Began: grab(touch); break;
-        case Touch::Phase::Moved: drag(touch); break;
+        case Touch::Phase::Began:
+            grab(touch);
+            break;
+        case Touch::Phase::Moved:
+            drag(touch);
+            break;
         case Touch::Phase::Ended:
-        case Touch::Phase::Cancelled: letGo(touch); break;
+        case Touch::Phase::Cancelled:
+            letGo(touch);
+            break;
     }
     touched.emit(touch);
     return dragging;

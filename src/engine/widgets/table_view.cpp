@@ -77,7 +77,8 @@ void TableViewState::updateRows() {
         return !row.second;
     });
     const auto below = std::ranges::upper_bound(edges, -scroll.contentPosition().y);
-    for (int index = std::max(0, static_cast<int>(below - edges.begin()) - 1); scroll && inView(index); ++index) {
+    for (int index = std::max(0, static_cast<int>(below - edges.begin()) - 1); scroll && inView(index);
+         ++index) {
         if (!rowsInView.contains(index)) showRow(index);
     }
 }
