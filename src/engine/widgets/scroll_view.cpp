@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/scheduler.hpp"
 #include "engine/display/display.hpp"
 #include "engine/display/shape.hpp"
 #include "engine/widgets/scroll_axis.hpp"
