@@ -174,6 +174,10 @@ void Object::setHitTestable(bool hitTestable) const {
     if (*this) node_->input.hitTestable = hitTestable;
 }
 
+void Object::setTouchable(bool touchable) const {
+    if (*this) node_->input.touchable = touchable;
+}
+
 bool Object::shown() const {
     for (const Node* node = node_.get(); node; node = node->parent()) {
         if (node->hidden()) return false;

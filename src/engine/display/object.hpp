@@ -76,6 +76,8 @@ public:
     void setVisible(bool visible) const;
     bool hitTestable() const;
     void setHitTestable(bool hitTestable) const;
+    /// While off, no input reaches the object or anything in it, hit-testable or not.
+    void setTouchable(bool touchable) const;
     /// Whether it and all its parents are visible and above alpha 0.
     bool shown() const;
 

@@ -57,6 +57,7 @@ struct InputListeners {
     Listeners<bool, double> wheel;
     bool swallows = false;
     bool hitTestable = false;
+    bool touchable = true;
 };
 
 /// A masked node as it was last painted.

@@ -17,6 +17,13 @@ bool offer(const Object& object, const Touch& touch) {
     return input.touch.emit(touch) || input.swallows;
 }
 
+bool untouchable(const Object& object) {
+    for (const Node* node = object.node().get(); node; node = node->parent()) {
+        if (!node->input.touchable) return true;
+    }
+    return false;
+}
+
 Touch cancelled(Touch touch) {
     touch.phase = Touch::Phase::Cancelled;
     return touch;
@@ -67,7 +74,7 @@ Task TouchRouter::hold(const Owner& owner) {
 }
 
 bool TouchRouter::findStops(Node& node, Point inParent, bool parentHidden, std::vector<Stop>& stops) {
-    if (!node.extentInParent().contains(inParent)) return false;
+    if (!node.input.touchable || !node.extentInParent().contains(inParent)) return false;
     const auto toLocal = node.toParent().inverse();
     if (!toLocal) return false;
     const Point local = toLocal->apply(inParent);
@@ -110,6 +117,7 @@ void TouchRouter::begin(Point at) {
 
 void TouchRouter::carryOn(Touch::Phase phase, Point at) {
     const auto gesture = gesture_;
+    if (untouchable(gesture->keeper)) phase = Touch::Phase::Cancelled;
     const Point travelled = at - gesture->last.start;
     gesture->last = {phase, at, gesture->last.start};
     gesture->dragged = gesture->dragged || std::hypot(travelled.x, travelled.y) > dragThreshold;
