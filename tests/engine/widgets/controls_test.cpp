@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "desktop/graphics/pixels.hpp"
+#include "engine/core/scheduler.hpp"
 #include "engine/display/shape.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/checkbox.hpp"

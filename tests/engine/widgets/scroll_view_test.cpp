@@ -1,5 +1,6 @@
 #include "engine/widgets/scroll_view.hpp"
 
+#include "engine/core/scheduler.hpp"
 #include "engine/display/shape.hpp"
 #include "engine/widgets/button.hpp"
 #include "support/device_test.hpp"
