@@ -68,7 +68,9 @@ struct ShippedData : support::DeviceTest {
     Contents layout(const std::string& table) {
         return Contents(files().readJson("data/conf/conf_" + table + ".json"));
     }
-    Json strings(const std::string& language) { return files().readJson("data/strings_" + language + ".json"); }
+    Json strings(const std::string& language) {
+        return files().readJson("data/strings_" + language + ".json");
+    }
 
     const Names tables{"iphone", "iphone5", "ipad", "android_phone", "android_tablette"};
 };

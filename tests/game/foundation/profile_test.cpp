@@ -50,7 +50,8 @@ TEST_F(PlayerProfile, ARestartKeepsProgressAndForgetsWhatBelongsToTheRun) {
 }
 
 TEST_F(PlayerProfile, AValueOfTheWrongTypeCountsAsAbsent) {
-    writeDocument("quiz_profile", R"({"credits": "many", "tutorial": 1, "premium": true, "currentLevel": []})");
+    writeDocument("quiz_profile",
+                  R"({"credits": "many", "tutorial": 1, "premium": true, "currentLevel": []})");
     EXPECT_EQ(profile().credits, 0);
     EXPECT_FALSE(profile().tutorial);
     EXPECT_TRUE(profile().premium);

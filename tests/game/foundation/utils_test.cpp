@@ -49,7 +49,8 @@ TEST_F(Fetching, ADownloadAnswersOnceAndOnlyASuccessLeavesAFile) {
 using Words = support::GameTest;
 
 TEST_F(Words, FollowTheLocaleAndFallBackToEnglish) {
-    for (const auto& [locale, yes] : {std::pair{"fr_FR", "Oui"}, {"de_AT", "Ja"}, {"ru_RU", "Да"}, {"fi_FI", "Yes"}}) {
+    for (const auto& [locale, yes] :
+         {std::pair{"fr_FR", "Oui"}, {"de_AT", "Ja"}, {"ru_RU", "Да"}, {"fi_FI", "Yes"}}) {
         setup().locale = locale;
         restart();
         EXPECT_EQ(app().kit().words.getText("yes"), yes);

@@ -48,7 +48,8 @@ TEST_F(Filling, BuildsEveryTypeOfElement) {
     int touchedRow = -1;
     filler.registerEvent("plain", [&] { ++released; });
     filler.registerEvent("rows", [](const TableRow& row) {
-        Text::create(row.group, {.text = "Row " + std::to_string(row.index), .x = 110, .y = 15, .color = black});
+        Text::create(row.group,
+                     {.text = "Row " + std::to_string(row.index), .x = 110, .y = 15, .color = black});
     });
     filler.registerEvent("rows", [&](const TableRow& row, RowTouch) { touchedRow = row.index; });
     filler.createElements();
@@ -64,7 +65,8 @@ TEST_F(Filling, BuildsEveryTypeOfElement) {
     EXPECT_EQ(filler.element("cover").bounds().left, 20);
     EXPECT_NEAR(colorAt({80, 230}).b, 1, 0.02);
     EXPECT_NEAR(colorAt({23, 173}).b, 0.86, 0.02) << "The mask hides the corner";
-    for (const char* name : {"rows", "box", "elsewhere", "odd"}) EXPECT_FALSE(filler.getElement(name)) << name;
+    for (const char* name : {"rows", "box", "elsewhere", "odd"})
+        EXPECT_FALSE(filler.getElement(name)) << name;
 
     tapText("No");
     tapText("Row 2");
