@@ -46,8 +46,8 @@ void StandInSocialNetwork::login(const engine::Owner& owner, const std::string& 
                       : SocialEvent{.phase = Phase::LoginCancelled});
     };
     if (signedIn_) return answered(true);
-    ask(fmt::format("Continue as {}?", social_graph::playerName),
-        fmt::format("This account and its friends are made up. {}", staysHere), "Sign in", answered);
+    ask(fmt::format("Continue as\n{}?", social_graph::playerName),
+        fmt::format("This account is made up.\n{}", staysHere), "Sign in", answered);
 }
 
 void StandInSocialNetwork::logout() {

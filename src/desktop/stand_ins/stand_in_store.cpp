@@ -41,16 +41,17 @@ void StandInStore::purchase(const std::string& productId) {
     if (script_.answer) return report(productId, *script_.answer);
 
     static constexpr int buy = 1;
-    sheets_.show(*this,
-                 {.tag = "SAMPLE STORE",
-                  .title = "Confirm your purchase",
-                  .message = "Product: " + productId + "\nThis store is only a sample. No money is charged.",
-                  .buttons = {"Cancel", "Buy"},
-                  .mainButton = buy,
-                  .backKeyCloses = true},
-                 [this, productId](std::optional<int> button) {
-                     report(productId, button == buy ? State::Purchased : State::Cancelled);
-                 });
+    sheets_.show(
+        *this,
+        {.tag = "SAMPLE STORE",
+         .title = "Confirm your purchase",
+         .message = "Product: " + productId + "\n\nThis store is only a sample.\nNo money is charged.",
+         .buttons = {"Cancel", "Buy"},
+         .mainButton = buy,
+         .backKeyCloses = true},
+        [this, productId](std::optional<int> button) {
+            report(productId, button == buy ? State::Purchased : State::Cancelled);
+        });
 }
 
 void StandInStore::finishTransaction(const Transaction& transaction) {

@@ -23,14 +23,14 @@ WindowDialogs::WindowDialogs(engine::Scheduler& scheduler, SheetQueue& sheets, H
 
 bool WindowDialogs::composeMail(const engine::Mail& mail) {
     if (!host_.open(mailtoAddress(mail))) return false;
-    leave(outsideSheet("Write to us in your mail program", mail.to));
+    leave(outsideSheet("Opening your e-mail", mail.to));
     return true;
 }
 
 bool WindowDialogs::openUrl(const std::string& url) {
     if (!isOutsideAddress(url)) return false;
     // The sheet is up either way: an opener can start and still fail, or never take the focus away.
-    leave(outsideSheet(host_.open(url) ? "Opening in your browser" : "Open this address in a browser", url));
+    leave(outsideSheet(host_.open(url) ? "Opening in your browser" : "Open this address\nin a browser", url));
     return true;
 }
 
