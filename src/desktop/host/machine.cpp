@@ -67,14 +67,14 @@ struct Machine::Parts {
         return {.suspend = [this] { setSuspension(away, true); },
                 .resume =
                     [this] {
-                        outside = false;
+                        outsideFor.reset();
                         setSuspension(away, false);
                     },
                 .exit = [this] { exitRequested = true; },
                 .open =
                     [this, open](const std::string& address) {
-                        outside = open(address);
-                        return outside;
+                        outsideFor = engine::Millis{};
+                        return open(address);
                     }};
     }
 
@@ -92,7 +92,8 @@ struct Machine::Parts {
     bool away = false;
     bool focused = true;
     bool exitRequested = false;
-    bool outside = false;  ///< Another program has an address of ours, and may take the focus.
+    /// How long the window has kept the focus since an outside address was opened.
+    std::optional<engine::Millis> outsideFor;
 
     engine::Scheduler scheduler;
     engine::Random random;
@@ -124,6 +125,13 @@ const engine::Platform& Machine::platform() const {
 }
 
 void Machine::step(engine::Millis elapsed) {
+    if (parts_->outsideFor && parts_->focused) {
+        *parts_->outsideFor += elapsed;
+        if (*parts_->outsideFor >= focusPatience) {
+            parts_->outsideFor.reset();
+            parts_->dialogs.stopWaiting();
+        }
+    }
     if (suspended()) return;
 
     // Sound first: what this frame's callbacks start has not been playing for `elapsed`.
@@ -159,7 +167,7 @@ void Machine::setMinimised(bool minimised) {
 void Machine::setFocused(bool focused) {
     const bool regained = focused && !parts_->focused;
     parts_->focused = focused;
-    if (regained && parts_->outside) parts_->dialogs.comeBack();
+    if (regained && parts_->outsideFor) parts_->dialogs.comeBack();
 }
 
 void Machine::key(const engine::KeyEvent& event) {

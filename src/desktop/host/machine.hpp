@@ -43,6 +43,9 @@ struct MachineSetup {
 
 class Machine {
 public:
+    /// How long the app stays suspended for an outside address that never takes the focus.
+    static constexpr engine::Millis focusPatience{3000};
+
     Machine(const MachineSetup& setup, engine::Files& files, engine::Console& console);
     ~Machine();
 

@@ -44,9 +44,12 @@ void WindowDialogs::showRateDialog(const engine::RateOptions& /*options*/) {
 }
 
 void WindowDialogs::comeBack() {
-    if (!std::exchange(away_, false)) return;
     sheets_.withdraw(absence_);
-    host_.resume();
+    stopWaiting();
+}
+
+void WindowDialogs::stopWaiting() {
+    if (std::exchange(away_, false)) host_.resume();
 }
 
 void WindowDialogs::present(engine::Alert alert, std::function<void(int)> pressed) {

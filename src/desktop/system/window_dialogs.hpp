@@ -35,6 +35,8 @@ public:
 
     /// The player is back, as when the window regains the focus. The sheet's button does the same.
     void comeBack();
+    /// The player never left: the app resumes, and the sheet stays so that its address can still be read.
+    void stopWaiting();
 
 protected:
     void present(engine::Alert alert, std::function<void(int)> pressed) override;

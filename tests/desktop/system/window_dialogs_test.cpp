@@ -39,13 +39,13 @@ TEST_F(SystemDialogs, AnAlertAnswersItsOwnerOnlyWhileThatLives) {
     EXPECT_TRUE(events_.empty());
 }
 
-TEST_F(SystemDialogs, WithoutABrowserTheAddressStaysUpUntilThePlayerComesBack) {
+TEST_F(SystemDialogs, WithoutABrowserTheAppResumesByItselfAndTheAddressStaysUp) {
     setBrowserWorks(false);
     EXPECT_TRUE(dialogs().openUrl("https://example.com/page"));
     EXPECT_TRUE(events_.empty()) << "suspended inside the call";
     advance(10s);
     EXPECT_TRUE(shows("https://example.com/page"));
-    EXPECT_THAT(events_, ElementsAre(Lifecycle::Suspend));
+    EXPECT_THAT(events_, ElementsAre(Lifecycle::Suspend, Lifecycle::Resume));
 
     answerAlert("Back to the game");
     EXPECT_THAT(events_, ElementsAre(Lifecycle::Suspend, Lifecycle::Resume));
