@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/display/shape.hpp"
+#include "engine/widgets/button.hpp"
 #include "support/device_test.hpp"
 
 namespace engine {
@@ -93,6 +94,15 @@ TEST_F(Scenes, AHiddenSceneTakesNoTouchesAndComesBackAsItWas) {
     view("a").removeChildren();
     log.clear();
     tap({100, 100});
+    EXPECT_EQ(log, "");
+}
+
+TEST_F(Scenes, AButtonHeldWhileItsSceneGoesIsNotReleased) {
+    Button::create(view("a"), {.box = {100, 100, 50, 50}}).onRelease(owner(), [&] { record("release"); });
+    press({100, 100});
+    scenes.gotoScene("b");
+    log.clear();
+    release();
     EXPECT_EQ(log, "");
 }
 
