@@ -44,9 +44,9 @@ Json promotions() {
                              {"appURL", storePageOf(id)}});
     };
     const Json apps = Json::array({
-        app(1, "Pebble Post", "Sort the island's mail"),
-        app(2, "Moth & Lantern", "A puzzle for late evenings"),
-        app(3, "Turnip Tower", "Stack the harvest sky-high"),
+        app(1, "Thumb Drummer", "Keep the beat with one hand"),
+        app(2, "Finch Post", "Fly the island's mail"),
+        app(3, "Drowsy Moon", "A puzzle for late evenings"),
     });
     return Json::object({{"promotions", apps}});
 }
@@ -57,9 +57,9 @@ Json installOffers() {
             {{"name", name}, {"icon", iconOf(id)}, {"link", storePageOf(id)}, {"credit", credit}});
     };
     const Json apps = Json::array({
-        app(4, "Kite Courier", 50),
-        app(5, "Otter Tally", 80),
-        app(6, "Comet Crumbs", 120),
+        app(4, "Tide Tiles", 50),
+        app(5, "Bullseye Bistro", 80),
+        app(6, "Ridge Rambler", 120),
     });
     return Json::object({{"id", 1}, {"apps", apps}});
 }
