@@ -92,7 +92,7 @@ void run(const Options& options, const HostedApp& hosted) {
                      .seed = freshSeed(),
                      .calendar = realCalendar,
                      .servicesPort = services.port(),
-                     .open = programOpener()},
+                     .open = withLocalPages(programOpener(), services.port())},
                     files, console);
     Input input(window, machine);
 

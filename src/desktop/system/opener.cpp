@@ -72,4 +72,13 @@ Opener programOpener(std::string program) {
     };
 }
 
+Opener withLocalPages(Opener open, int servicesPort) {
+    return [open = std::move(open), servicesPort](const std::string& address) {
+        constexpr std::string_view services = "http://services.localhost/";
+        if (!address.starts_with(services)) return open(address);
+        return open("http://127.0.0.1:" + std::to_string(servicesPort) + "/" +
+                    address.substr(services.size()));
+    };
+}
+
 }  // namespace desktop

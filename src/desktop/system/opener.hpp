@@ -16,4 +16,7 @@ bool isOutsideAddress(std::string_view address);
 /// Starts `program` with the address as its one argument, without a shell.
 Opener programOpener(std::string program = "xdg-open");
 
+/// Gives `open` the real address of a page of the local services, whose port only the game knows.
+Opener withLocalPages(Opener open, int servicesPort);
+
 }  // namespace desktop

@@ -3,9 +3,11 @@
 
 #include <fstream>
 
+#include "desktop/stand_ins/services/local_services.hpp"
 #include "desktop/system/mailto.hpp"
 #include "desktop/system/opener.hpp"
 #include "engine/device/system_events.hpp"
+#include "engine/device/web.hpp"
 #include "support/device_test.hpp"
 
 namespace {
@@ -95,6 +97,22 @@ TEST_F(SystemDialogs, TheOpenerPassesTheAddressAsOneArgumentWithoutAShell) {
     std::getline(std::ifstream(pipe), received);
     EXPECT_EQ(received, "http://a.example/$(id); b|");
     EXPECT_FALSE(desktop::programOpener(documentsFolder() / "missing")("http://a.example"));
+}
+
+TEST_F(SystemDialogs, ABrowserCanReachThePagesOfTheLocalServices) {
+    std::vector<std::string> opened;
+    const auto open = desktop::withLocalPages(
+        [&](const std::string& address) {
+            opened.push_back(address);
+            return true;
+        },
+        services().port());
+    open("http://services.localhost/pages/maker");
+    open("http://services.localhost.example/");
+
+    EXPECT_THAT(opened,
+                ElementsAre(testing::StartsWith("http://127.0.0.1:"), "http://services.localhost.example/"));
+    EXPECT_EQ(platform().web.requestBlocking({.url = opened[0]}).status, 200);
 }
 
 TEST(Mailto, CarriesAnHtmlBodyAsPlainTextAndLetsNoFieldAddAnother) {
