@@ -94,7 +94,8 @@ TEST_F(Maker, StartUpKeepsTheFirstLocaleAndTheClientFollowsTheCurrentOne) {
 
 TEST_F(Maker, TheMessageOfTheDayPaysOnItsFirstButtonOnly) {
     serve("check_for_zox", R"({"messageID": 4, "messageTitle": "News", "messageContent": "A gift",
-        "messageOk": "Take", "messageCancel": "Later", "messageURL": "https://news.example/", "messageCredits": 25})");
+        "messageOk": "Take", "messageCancel": "Later", "messageURL": "https://news.example/",
+        "messageCredits": 25})");
     launch();
     EXPECT_THAT(systemTexts(), testing::UnorderedElementsAre("News", "A gift", "Take", "Later"));
     EXPECT_FALSE(hasDocument("qzox"));

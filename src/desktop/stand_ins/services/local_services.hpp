@@ -57,7 +57,7 @@ public:
     /// Whether the reply to the request with this "X-Request-Id" is delayed or hanging.
     bool holds(const std::string& requestId) const;
 
-    /// The latest few thousand requests whose target begins with `prefix`, oldest first, failed ones included.
+    /// The latest few thousand requests whose target begins with `prefix`, oldest first, failed ones too.
     std::vector<ServiceRequest> requests(std::string_view prefix = {}) const;
     std::vector<std::string> targets(std::string_view prefix = {}) const;
     void forgetRequests();
