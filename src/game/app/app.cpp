@@ -48,6 +48,8 @@ void App::onSystemEvent(Lifecycle event) {
             break;
         case Lifecycle::Suspend:
         case Lifecycle::Exit:
+            gameState_.save();
+            gameState_.sendNotifications();
             break;
         case Lifecycle::Resume:
             killAllNotifications();

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/device/system_events.hpp"
+#include "game/catalogue/download_manager.hpp"
+#include "game/catalogue/game_state.hpp"
 #include "game/online/ab_manager.hpp"
 #include "game/online/ads_manager.hpp"
 #include "game/online/brisko_api.hpp"
@@ -22,6 +24,8 @@ public:
     ~App() override;
 
     const Toolkit& kit() const { return kit_; }
+    DownloadManager& downloadManager() { return downloadManager_; }
+    GameState& gameState() { return gameState_; }
     BriskoApi& briskoApi() { return briskoApi_; }
     ABManager& AB_Module() { return abModule_; }
     MakerService& maker() { return maker_; }
@@ -55,11 +59,14 @@ private:
     BlackBorders blackBorders_{platform_.display};
     Toolkit kit_{foundation_, layout_, currentPopUp_, cAlert_, backKey_, wiggle_, blackBorders_};
 
+    DownloadManager downloadManager_{kit_};
+
     FBManager fbPipe_{foundation_};
     RewardedVideo rewardedVideo_{foundation_};
     AdsManager adsManager_{foundation_};
 
     BriskoApi briskoApi_{foundation_};
+    GameState gameState_{kit_, downloadManager_, briskoApi_};
     ABManager abModule_{foundation_, [this](const WebReply&) { onABReady(); }};
     MakerService maker_{foundation_};
 

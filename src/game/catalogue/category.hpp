@@ -90,6 +90,7 @@ private:
     void loadSongsList(bool retryIfDamaged);
     void endListRead(bool read);
     void setSongs(std::vector<SongRecord> records);
+    void addSong(SongRecord record, int position);
     void reconcileProgress();
     void finish();
 

@@ -77,6 +77,7 @@ private:
     std::string categoriesUrl() const;
 
     void load(Callback done);
+    void enterRefreshMode();
     void addCategories(const std::vector<CategoryRecord>& records);
     void addCategory(const CategoryRecord& record);
     void downloadCategories(Callback done);
@@ -86,13 +87,16 @@ private:
     void refreshSongsList(Callback done);
     void endPass();
 
-    void backgroundDownloads();
-    /// These three give false, and do not run `done`, once their pass is complete.
+    /// These four give false, and do not run `done`, once their pass is complete.
     bool downloadNextCategory(const Callback& done);
+    bool refreshNextSongsList(const Callback& done);
     bool downloadNextThumbnail(const Callback& done);
     bool downloadNextPreview(const Callback& done);
+
+    void backgroundDownloads();
     void downloadNextSong(const Callback& done);
     void endSongStep(const Category& playlist, Category::Prefetch result);
+    bool isBackingOff(const Category& playlist) const;
 
     void tryLaunch();
     void endLaunch(bool ready);

@@ -8,9 +8,11 @@
 
 #include "engine/core/signal.hpp"
 #include "game/catalogue/category.hpp"
+#include "game/online/webservice.hpp"
 
 namespace game {
 
+class BriskoApi;
 class DownloadManager;
 
 /// What the win popup shows.
@@ -35,7 +37,7 @@ public:
     /// Gives none while no board is built.
     using BoardExport = std::function<std::optional<TouchboardState>()>;
 
-    GameState(const Toolkit& kit, DownloadManager& downloadManager);
+    GameState(const Toolkit& kit, DownloadManager& downloadManager, const BriskoApi& briskoApi);
 
     /// These three answer inside the call unless the songs list has to be downloaded.
     void switchCategory(const Owner& owner, int position, SongCallback done);
@@ -68,6 +70,7 @@ public:
     std::optional<std::string> createNotification(int count) const;
 
     void noConnexion(Callback continuation);
+    void fetchPromotions(const Owner& owner, WebserviceCallback done);
 
     int currentCategoryNumber = 1;
     Category* currentCategory = nullptr;  ///< Null until the first switch.
@@ -88,6 +91,7 @@ private:
 
     const Toolkit& kit_;
     DownloadManager& downloadManager_;
+    const BriskoApi& briskoApi_;
     std::optional<WallTime> levelStartTime_;
     Task winTimer_;
     Lifetime touchboardOwner_;
