@@ -52,7 +52,7 @@ void Topbar::optionBtn() {
 }
 
 void Topbar::inappButton() {
-    context_.shop.inappPopup().appear(guard([this] { refresh(); }));
+    context_.shop.inappPopup().appear(*this, [this] { refresh(); });
 }
 
 void Topbar::hideOptions() {
@@ -88,7 +88,7 @@ void Topbar::addTouchZones() {
 void Topbar::setOptionsHidden(bool hidden) {
     if (sceneType_ != SceneType::Menu) return;
     optionsHidden_ = hidden;
-    animate(sceneFiller_.element("btn_options"), {.alpha = hidden ? 0 : 1}, optionsFadeTime);
+    animate(sceneFiller_.element("btn_options"), {.alpha = hidden ? 0.0 : 1.0}, optionsFadeTime);
 }
 
 void Topbar::onKey() {
