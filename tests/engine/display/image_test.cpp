@@ -1,6 +1,7 @@
 #include "desktop/graphics/sdl_renderer.hpp"
 #include "desktop/host/machine.hpp"
 #include "drawing_test.hpp"
+#include "engine/device/files.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace engine {
