@@ -102,12 +102,13 @@ void Category::refreshSong(SongRecord record, int position) {
 void Category::resetCache() {
     for (const std::string& queued : std::exchange(state.nextLevelIds, {})) deleteMusic(queued);
 
+    // On the first level the song is chosen anew; later it stays for as long as it can be played.
     const auto inPlay = std::exchange(state.levelID, std::nullopt);
     const Song listed = inPlay ? getSong(*inPlay) : nullptr;
     if (state.level > 1 && listed && isPlayable(*listed)) state.levelID = inPlay;
     reconcileProgress();
 
-    if (!state.levelID && (state.level == 1 || !state.finished)) {
+    if (!state.levelID) {
         getCurrentLevel(true);
         getNextLevels();
     }

@@ -99,6 +99,7 @@ private:
     bool isBackingOff(const Category& playlist) const;
 
     void tryLaunch();
+    void tryLaunchIn(Millis delay);
     void endLaunch(bool ready);
 
     const Toolkit& kit_;

@@ -101,16 +101,19 @@ void DownloadManager::tryLaunch() {
     Category* playlist = getCategory(launchingGame_->position);
     if (!playlist || !launchingGame_->caller.alive()) return endLaunch(false);
 
-    const auto tryAgainIn = [this](Millis delay) { launchSteps_.after(delay, [this] { tryLaunch(); }); };
-    const auto afterFetch = [this, tryAgainIn](Prefetch result) {
-        if (result != Prefetch::Failed) return tryAgainIn(launchAfterFetch);
-        if (!launchingGame_->caller.alive()) return endLaunch(false);
-        noConnexion(launchSteps_.guard([tryAgainIn] { tryAgainIn(launchAfterFailure); }));
-    };
-    playlist->getCurrentSong(launchSteps_, [this, playlist, afterFetch](const Song& song) {
+    playlist->getCurrentSong(launchSteps_, [this, playlist](const Song& song) {
         if (!song || song->loaded) return endLaunch(song != nullptr);
-        playlist->downloadOneSong(launchSteps_.guard(afterFetch));
+        playlist->downloadOneSong(launchSteps_.guard([this, playlist, id = song->id](Prefetch result) {
+            // A failure is no news once a refresh has dropped the song, or nobody waits for it any more.
+            const bool wanted = id == playlist->state.levelID && launchingGame_->caller.alive();
+            if (result != Prefetch::Failed || !wanted) return tryLaunchIn(launchAfterFetch);
+            noConnexion(launchSteps_.guard([this] { tryLaunchIn(launchAfterFailure); }));
+        }));
     });
+}
+
+void DownloadManager::tryLaunchIn(Millis delay) {
+    launchSteps_.after(delay, [this] { tryLaunch(); });
 }
 
 void DownloadManager::endLaunch(bool ready) {
