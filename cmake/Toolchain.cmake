@@ -31,3 +31,8 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+if(PELLORA_SANITIZE)
+    add_library(sanitizer_hooks OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_hooks.cpp)
+    link_libraries(sanitizer_hooks)
+endif()
