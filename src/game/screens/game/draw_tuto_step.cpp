@@ -1,0 +1,26 @@
+#include "game/screens/game/draw_tuto_step.hpp"
+
+#include "game/screens/game/game_frames.hpp"
+#include "game/toolkit/ui_kit.hpp"
+
+namespace game {
+
+void drawTutoStep(const Toolkit& kit, int hint, const Group& parent) {
+    kit.log("TUTO", fmt::format("Step: {}", hint));
+    const LayoutFrame& arrow = gameFrame(kit, fmt::format("arrow_{}", hint));
+    uiKit::createImage(arrow, parent).setScale(arrow.number("xScale", 1), 1);
+
+    const LayoutFrame& frame = gameFrame(kit, fmt::format("text_{}", hint));
+    const Text text = Text::create(parent, {.text = kit.words.getText(fmt::format("tuto_{}", hint)),
+                                            .x = arrow.x + frame.number("x_decalage"),
+                                            .y = arrow.y + frame.number("y_decalage"),
+                                            .w = frame.w,
+                                            .h = frame.h,
+                                            .font = kit.fd.getFont("b"),
+                                            .fontSize = frame.number("fontSize"),
+                                            .align = frame.align()});
+    text.setName(frame.name);
+    text.setAnchor(frame.number("anchorX", 0.5), 0.5);
+}
+
+}  // namespace game
