@@ -34,6 +34,8 @@ public:
     /// the owner lasts. `done` may run inside the call; it gets false when the playlist has no song left.
     /// A later call takes this one's place.
     void startPlaying(const Owner& owner, int position, std::function<void(bool ready)> done);
+    /// Gives up that wait, if there is one, without an answer.
+    void stopWaiting();
 
     /// The listed playlists, in list order. Positions count from 1.
     const std::vector<std::string>& ids() const { return ids_; }

@@ -97,6 +97,11 @@ void DownloadManager::startPlaying(const Owner& owner, int position, std::functi
     tryLaunch();
 }
 
+void DownloadManager::stopWaiting() {
+    launchSteps_.cancelAll();
+    if (std::exchange(launchingGame_, std::nullopt)) loadingPopup_.hide();
+}
+
 void DownloadManager::tryLaunch() {
     Category* playlist = getCategory(launchingGame_->position);
     if (!playlist || !launchingGame_->caller.alive()) return endLaunch(false);

@@ -16,7 +16,10 @@ constexpr Millis replayMargin = 100ms;
 }  // namespace
 
 ExcerptPlayer::ExcerptPlayer(const Toolkit& kit, const GameState& state, SceneFiller& elements)
-    : Owner(kit.scheduler), kit_(kit), state_(state), diamant_(elements.element("diamant_bras")),
+    : Owner(kit.scheduler),
+      kit_(kit),
+      state_(state),
+      diamant_(elements.element("diamant_bras")),
       playButton_(elements.specialButton("vinyl_play_btn")),
       vinyl_(kit, elements.group("vinyl_group"),
              {.onStart = [this] { endPlay(); },
@@ -136,8 +139,8 @@ void ExcerptPlayer::soundFinished() {
 
 void ExcerptPlayer::moveDiamant(double angle, Callback then) {
     move_.cancel();
-    move_ = animate(diamant_, {.rotation = angle}, {.time = kit_.config.diamantMoveTime, .easing = Easing::InOutCubic},
-                    std::move(then));
+    move_ = animate(diamant_, {.rotation = angle},
+                    {.time = kit_.config.diamantMoveTime, .easing = Easing::InOutCubic}, std::move(then));
 }
 
 Millis ExcerptPlayer::length() const {

@@ -10,7 +10,8 @@ class GameState;
 class SceneFiller;
 class SpecialButton;
 
-/// One move of the tonearm and one play are under way at most: a new one calls off what was to follow the last.
+/// One move of the tonearm and one play are under way at most: a new one calls off what was to follow the
+/// last.
 class ExcerptPlayer : private Owner {
 public:
     ExcerptPlayer(const Toolkit& kit, const GameState& state, SceneFiller& elements);

@@ -123,7 +123,8 @@ std::vector<std::size_t> tilesToRemove(const TouchboardState& board, std::string
     for (std::size_t i = 0; i < board.size(); ++i) {
         if (!board[i].removed && !board[i].revealed && !claim(needed, board[i].value)) fillers.push_back(i);
     }
-    if (std::ranges::none_of(board, &TouchboardLetterState::removed)) fillers.resize((fillers.size() + 1) / 2);
+    if (std::ranges::none_of(board, &TouchboardLetterState::removed))
+        fillers.resize((fillers.size() + 1) / 2);
     return fillers;
 }
 

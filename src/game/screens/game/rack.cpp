@@ -25,7 +25,8 @@ void Rack::create(std::string_view answer, const Group& parent) {
     group_ = Group::create(parent);
 
     const LayoutFrame& frame = gameFrame(kit_, "rack");
-    const RackMetrics metrics{frame.position(), frame.number("ecart_x"), frame.number("ecart_y"), frame.number("ecart_space")};
+    const RackMetrics metrics{frame.position(), frame.number("ecart_x"), frame.number("ecart_y"),
+                              frame.number("ecart_space")};
     for (const auto& [at, scale] : layOutRack(answer, metrics)) {
         const Image image = uiKit::createImage(gameFrame(kit_, "rack_part"), group_);
         image.moveTo(at);

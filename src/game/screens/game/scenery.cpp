@@ -28,7 +28,9 @@ constexpr Millis buttonsHideDelay = 200ms;
 }  // namespace
 
 Scenery::Scenery(const Toolkit& kit, const SceneFiller& elements)
-    : Owner(kit.scheduler), kit_(kit), elements_(elements),
+    : Owner(kit.scheduler),
+      kit_(kit),
+      elements_(elements),
       buttons_{elements.group("next_group"), elements.group("duration_group"), elements.element("reveal_btn"),
                elements.element("remove_btn")} {}
 
@@ -70,7 +72,9 @@ void Scenery::appearDecors() const {
         decor.setVisible(true);
         decor.setX(restingX(name));
         animate(decor, {.x = decor.x() + slide},
-                {.time = kit_.config.decorsAppearTime, .delay = kit_.config.decorsAppearDelay * turn, .easing = Easing::OutQuart});
+                {.time = kit_.config.decorsAppearTime,
+                 .delay = kit_.config.decorsAppearDelay * turn,
+                 .easing = Easing::OutQuart});
     }
 }
 

@@ -62,7 +62,8 @@ bool Touchboard::newRevealLetter(RevealDone done) {
 }
 
 void Touchboard::nextBtn(Callback done) {
-    while (revealLetter(unrevealedSlots(rack_.elements()))) {}
+    while (revealLetter(unrevealedSlots(rack_.elements()))) {
+    }
     level_.after(kit_.config.touchboard.transTime, std::move(done));
 }
 
@@ -74,7 +75,8 @@ bool Touchboard::revealLetter(const std::vector<std::size_t>& candidates) {
     if (!found) return false;
 
     const int index = static_cast<int>(*found);
-    if (const auto holder = rack_.elements()[chosen].letter; holder && *holder != index) tile(*holder).goBackHome();
+    if (const auto holder = rack_.elements()[chosen].letter; holder && *holder != index)
+        tile(*holder).goBackHome();
     tile(index).reveal(slot);
     return true;
 }

@@ -24,12 +24,20 @@ const LayoutFrame& tileFrame(const Toolkit& kit) {
 
 TouchboardLetter::TouchboardLetter(const Toolkit& kit, const GameState& state, Rack& rack, int index,
                                    const TouchboardLetterState& record, const Group& parent)
-    : Owner(kit.scheduler), kit_(kit), state_(state), rack_(rack), index_(index), value_(record.value),
-      untouchable_(after(untouchableTime, [] {})), rackIndex_(record.rackIndex), removed_(record.removed) {
+    : Owner(kit.scheduler),
+      kit_(kit),
+      state_(state),
+      rack_(rack),
+      index_(index),
+      value_(record.value),
+      untouchable_(after(untouchableTime, [] {})),
+      rackIndex_(record.rackIndex),
+      removed_(record.removed) {
     draw(parent);
     if (removed_ || !record.inRack) return;
 
-    // The slot gives the place: the record's own may date from the middle of a move, or from another screen size.
+    // The slot gives the place: the record's own may date from the middle of a move, or from another screen
+    // size.
     if (record.revealed) {
         reveal(record.rackIndex);
     } else {
@@ -93,7 +101,10 @@ void TouchboardLetter::goToSpot(int slot) {
     const Point at = rack_.position(slot);
     const Size from = tileFrame(kit_).size();
     const Size to = gameFrame(kit_, "rack_part").size();
-    move({.x = at.x, .y = at.y, .xScale = to.w / from.w * state_.rackScale, .yScale = to.h / from.h * state_.rackScale},
+    move({.x = at.x,
+          .y = at.y,
+          .xScale = to.w / from.w * state_.rackScale,
+          .yScale = to.h / from.h * state_.rackScale},
          kit_.config.touchboard.transTime, [this] { switching_ = false; });
 }
 
@@ -102,7 +113,8 @@ void TouchboardLetter::goBackHome() {
     leaveSlot();
     switching_ = true;
     const Point home = getPosition();
-    move({.x = home.x, .y = home.y, .scale = 1}, kit_.config.touchboard.transTime, [this] { switching_ = false; });
+    move({.x = home.x, .y = home.y, .scale = 1}, kit_.config.touchboard.transTime,
+         [this] { switching_ = false; });
 }
 
 void TouchboardLetter::reveal(int slot) {
@@ -117,19 +129,28 @@ void TouchboardLetter::reveal(int slot) {
 void TouchboardLetter::remove() {
     leaveSlot();
     removed_ = true;
-    move({.y = group_.y() + fallHeight}, kit_.config.touchboard.removeTime, [this] { group_.setVisible(false); });
+    move({.y = group_.y() + fallHeight}, kit_.config.touchboard.removeTime,
+         [this] { group_.setVisible(false); });
 }
 
 void TouchboardLetter::fail() {
     if (revealed_) return;
     flash_.cancel();
-    flash_ = interpolate({.time = 2 * flashTime, .delay = kit_.config.touchboard.appearTime, .easing = Easing::ThereAndBack},
-                         [this](double redness) { letter_.setFill(Utils::lerpColor(plainInk, wrongInk, redness)); });
+    flash_ = interpolate(
+        {.time = 2 * flashTime, .delay = kit_.config.touchboard.appearTime, .easing = Easing::ThereAndBack},
+        [this](double redness) { letter_.setFill(Utils::lerpColor(plainInk, wrongInk, redness)); });
 }
 
 TouchboardLetterState TouchboardLetter::exportState() const {
-    return {.revealed = revealed_, .removed = removed_, .inRack = inRack_, .rackIndex = rackIndex_,
-            .x = group_.x(), .y = group_.y(), .xScale = group_.xScale(), .yScale = group_.yScale(), .value = value_};
+    return {.revealed = revealed_,
+            .removed = removed_,
+            .inRack = inRack_,
+            .rackIndex = rackIndex_,
+            .x = group_.x(),
+            .y = group_.y(),
+            .xScale = group_.xScale(),
+            .yScale = group_.yScale(),
+            .value = value_};
 }
 
 void TouchboardLetter::leaveSlot() {

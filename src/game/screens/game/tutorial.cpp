@@ -41,7 +41,8 @@ void Tutorial::createTutoLaunchButton(Callback startLevel) {
     drawTutoStep(kit_, hint, hint == firstHint ? record : tutoGroup_);
 
     // A player who comes back is shown a hint about something else, and must get on by following it.
-    const Object zone = hint == firstHint ? Shape::rect(record, screenFrame(kit_, "vinyl_disc").box(), transparent) : dimmer;
+    const Object zone =
+        hint == firstHint ? Shape::rect(record, screenFrame(kit_, "vinyl_disc").box(), transparent) : dimmer;
     zone.onTouch(*this, [this, startLevel = std::move(startLevel)](const Touch&) {
         kit_.log("TUTO", "Touch zone");
         clear();

@@ -20,7 +20,10 @@ constexpr double degreesPerSeekSecond = 55;
 }  // namespace
 
 Vinyl::Vinyl(const Toolkit& kit, Group group, ScratchCallbacks callbacks)
-    : Owner(kit.scheduler), kit_(kit), masterGroup_(std::move(group)), callbacks_(std::move(callbacks)),
+    : Owner(kit.scheduler),
+      kit_(kit),
+      masterGroup_(std::move(group)),
+      callbacks_(std::move(callbacks)),
       gauge_(kit.scheduler, {}, (gameFrame(kit, "vinyl_bg").w + gaugeMargin) / 2, masterGroup_),
       reach_(gameFrame(kit, "play_btn").number("w_touch") * reachShare),
       lastScratchingSound_(kit.scheduler.now()) {
@@ -128,7 +131,8 @@ void Vinyl::playScratchingSounds() {
     if (now - lastScratchingSound_ <= settings.scratchingSoundsTime) return;
     if (scratchingChannels_ >= settings.scratchingChannels) return;
 
-    if (kit_.audio.play(*this, kit_.sounds.scratch, {}, [this](PlayEnd) { --scratchingChannels_; }) != noChannel) {
+    if (kit_.audio.play(*this, kit_.sounds.scratch, {}, [this](PlayEnd) { --scratchingChannels_; }) !=
+        noChannel) {
         ++scratchingChannels_;
         lastScratchingSound_ = now;
     }

@@ -25,8 +25,13 @@ constexpr double pulseScale = 1.1;
 }  // namespace
 
 WinPopup::WinPopup(const Toolkit& kit, const PreviousInfo& info, AdsManager& adsManager, const Group& parent)
-    : Owner(kit.scheduler), kit_(kit), info_(info), adsManager_(adsManager), group_(Group::create(parent)),
-      elements_(kit, kit.layout.getFrameGroup(layoutGroup), group_), stars_(kit, group_) {
+    : Owner(kit.scheduler),
+      kit_(kit),
+      info_(info),
+      adsManager_(adsManager),
+      group_(Group::create(parent)),
+      elements_(kit, kit.layout.getFrameGroup(layoutGroup), group_),
+      stars_(kit, group_) {
     elements_.registerEvent("spotify_btn", [this] { onSpotifyBtn(); });
     elements_.registerEvent("btn_continue", [this] { hide(); });
     elements_.createElements();
@@ -69,21 +74,26 @@ bool WinPopup::hide() {
 }
 
 void WinPopup::pulse(const Object& button) {
-    animate(button, {.scale = pulseScale}, {.time = pulseTime, .delay = pulseRest, .easing = Easing::OutQuart}, [this, button] {
-        animate(button, {.scale = 1}, {.time = pulseTime, .easing = Easing::OutQuart}, [this, button] { pulse(button); });
-    });
+    animate(button, {.scale = pulseScale},
+            {.time = pulseTime, .delay = pulseRest, .easing = Easing::OutQuart}, [this, button] {
+                animate(button, {.scale = 1}, {.time = pulseTime, .easing = Easing::OutQuart},
+                        [this, button] { pulse(button); });
+            });
 }
 
 void WinPopup::playSong(Channel playingOn, const FileRef& excerpt) {
     audioChannel_ = playingOn;
     if (playingOn == noChannel) {
-        audioChannel_ = kit_.audio.play(kit_.audio.loadStream(excerpt), {.fadeIn = kit_.config.audioFadeTime});
+        audioChannel_ =
+            kit_.audio.play(kit_.audio.loadStream(excerpt), {.fadeIn = kit_.config.audioFadeTime});
     }
     audio_ = kit_.audio.soundOn(audioChannel_);
 }
 
 void WinPopup::stopSong() {
-    kit_.audio.stopIfPlaying(audioChannel_, std::exchange(audio_, {}));
+    // The song may have ended long ago, and its channel gone to another sound.
+    if (audio_ && kit_.audio.soundOn(audioChannel_) == audio_) kit_.audio.stop(audioChannel_);
+    audio_.reset();
 }
 
 void WinPopup::showCover() {
@@ -92,7 +102,7 @@ void WinPopup::showCover() {
     const auto file = shipped ? FileRef(info_.coverPath) : kit_.utils.findFile(info_.coverPath);
 
     jaquette_ = file ? Image::create(group_, *file, frame.box()) : Image();
-    if (!jaquette_) jaquette_ = Image::create(group_, frame.text("fallback"), frame.box());
+    if (!jaquette_) jaquette_ = Image::create(group_, "images/cover_default.png", frame.box());
     jaquette_.setName(frame.name);
     jaquette_.setMask(frame.text("mask"));
     elements_.element("vinyl").setX(frame.x);
@@ -100,7 +110,8 @@ void WinPopup::showCover() {
 
 void WinPopup::anims() {
     const Object vinyl = elements_.element("vinyl");
-    anims_ = animate(vinyl, {.x = vinyl.x() + slideShare * vinyl.width()}, {.time = slideTime, .easing = Easing::OutQuint});
+    anims_ = animate(vinyl, {.x = vinyl.x() + slideShare * vinyl.width()},
+                     {.time = slideTime, .easing = Easing::OutQuint});
     stars_.addStars();
 }
 
