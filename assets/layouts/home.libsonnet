@@ -19,7 +19,7 @@ function(device)
     jaquette_categories: box(0, coverY, tile, tile),
     lip_categories: box(0, coverY + 3, tile, tile) { path: c.path('home_categories/cover_lip') },
     titre_categories: { x: 0, y: coverY + tile / 2 + 17, maxWidth: columnStep - 4 },
-    badge_categories: box(tile / 2 - 8, coverY - tile / 2 + 8, 28, 28) { x_offset: 0, y_offset: 0, font_size: 13 },
+    badge_categories: box(tile / 2 - 8, coverY - tile / 2 + 8, 28, 28) { x_offset: 0, y_offset: 0, font_size: 13, maxWidth: 20 },
     arrow_tuto: box(9, 78, 40, 48),
     text_tuto: { x_decalage: 28, y_decalage: 19, w: 205, h: 72, font_size: 18 },
   };
@@ -50,7 +50,7 @@ function(device)
       font_size_description: 11,
       description_color: color.slate,
     },
-    free_crosspromo: storeButton { font_size: 13, maxWidth: storeButton.w - 10 },
+    free_crosspromo: storeButton { font_size: 13, labelYOffset: c.faceOffset },
   };
 
   // The same page as the row of a list.

@@ -23,6 +23,7 @@ function(device)
       c.caption('text_buy_cat', 'get_cat', midX - 14, buyY, 18, 180),
       c.image('coins_buy_cat', 'coins_1', box(midX, priceY, 19, 19)),
       c.caption('text_buy_cat2', 'get_cat_end', 14, buyY, 18, 20),
+      c.caption('text_nothing_to_buy', 'btn_continue', midX, buyY, 18, 200),
       c.place('name_category', c.text('', midX + 13, midY + 111, 'b', 22, color.ink) { x_picto: -17, x_icn: 12, maxWidth: 230 }),
     ],
 
@@ -32,6 +33,6 @@ function(device)
         box(midX - coverStep / 2, coversY - coverStep / 2, cover, cover) { x_ecart_cover: coverStep, y_ecart_cover: coverStep },
       coins_buy_cat: { x: 12, y: priceY, w: 19, h: 19 },
       congrats_title: { text: 'congrats', x: midX, y: midY - 182, font: 'b', fontSize: 24 },
-      congrats_desc: { text: 'playlist_done', x: midX, y: midY - 145, width: 230, align: 'center', font: 'm', fontSize: 14 },
+      congrats_desc: { text: 'playlist_done', text_nothing_to_buy: 'playlist_done_last', x: midX, y: midY - 145, width: 230, align: 'center', font: 'm', fontSize: 14 },
     },
   }

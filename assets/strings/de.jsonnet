@@ -21,6 +21,7 @@
   get_cat_end: ')',
   reset_level: 'Noch mal spielen',
   playlist_done: 'Du hast alle Songs erraten! Lust auf eine neue Playlist?',
+  playlist_done_last: 'Du hast alle Songs dieser Playlist erraten!',
   cat_end_title: 'Du hast %s geschafft!',
   cat_end_title2: 'Lust auf eine neue Playlist?',
   no_level: 'Hier gibt es keine Songs mehr. Probier eine andere Playlist!',

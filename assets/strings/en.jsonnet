@@ -21,6 +21,7 @@
   get_cat_end: ')',
   reset_level: 'Play it again',
   playlist_done: 'You named every song! Ready for another playlist?',
+  playlist_done_last: 'You named every song in this playlist!',
   cat_end_title: 'You finished %s!',
   cat_end_title2: 'Ready for another playlist?',
   no_level: 'No songs are left here. Try another playlist!',

@@ -21,6 +21,7 @@
   get_cat_end: ')',
   reset_level: 'Recommencer',
   playlist_done: 'Tu as tout trouvé ! On passe à une autre playlist ?',
+  playlist_done_last: 'Tu as trouvé toutes les chansons de cette playlist !',
   cat_end_title: 'Tu as terminé %s !',
   cat_end_title2: 'On passe à une autre playlist ?',
   no_level: 'Il n’y a plus de morceau ici. Essaie une autre playlist !',

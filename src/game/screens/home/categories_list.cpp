@@ -1,0 +1,68 @@
+#include "game/screens/home/categories_list.hpp"
+
+#include <utility>
+
+#include "game/catalogue/download_manager.hpp"
+#include "game/toolkit/home_frames.hpp"
+#include "game/toolkit/wiggle.hpp"
+
+namespace game {
+namespace {
+
+constexpr int columns = 3;
+constexpr double emptyScrollHeight = 50;
+
+ScrollView createScrollView(const LayoutFrame& frame, const Group& group) {
+    const Box box{frame.x + frame.w / 2, frame.y + frame.h / 2, frame.w, frame.h};
+    ScrollView view =
+        ScrollView::create(group, {.box = box, .horizontal = false, .scrollSize = {0, emptyScrollHeight}});
+    view.setName(frame.name);
+    return view;
+}
+
+}  // namespace
+
+CategoriesList::CategoriesList(const Toolkit& kit, DownloadManager& downloadManager, const Group& group,
+                               TapAction onTap)
+    : Owner(kit.scheduler),
+      kit_(kit),
+      onTap_(std::move(onTap)),
+      scrollview_(createScrollView(homeFrame(kit, "scrollview_categories"), group)) {
+    kit.wiggle(*this, [this] { wiggle(); });
+    downloadManager.thumbnailCallback.connect(
+        *this, [this](const std::string&, Category& playlist) { insertCategory(playlist); });
+    downloadManager.refresh();
+
+    for (int cell = 0; const Category* playlist = downloadManager.getCategory(cell + 1); ++cell) {
+        placeholders_.try_emplace(cell, kit, scrollview_.content(), getPosition(cell), *playlist);
+    }
+}
+
+void CategoriesList::refresh() {
+    for (auto& [id, album] : albums_) album.refresh();
+}
+
+void CategoriesList::wiggle() {
+    for (auto& [id, album] : albums_) album.dance();
+}
+
+Point CategoriesList::getPosition(int cell) const {
+    const LayoutFrame& grid = homeFrame(kit_, "groups_categories");
+    const int column = cell % columns;
+    const int row = cell / columns;
+    return {grid.x + column * grid.number("ecart_x"), grid.y + row * grid.number("ecart_y")};
+}
+
+void CategoriesList::insertCategory(Category& playlist) {
+    if (albums_.contains(playlist.id)) return;
+    const int cell = static_cast<int>(albums_.size());
+    albums_.try_emplace(playlist.id, kit_, scrollview_.content(), getPosition(cell), playlist,
+                        [this, &playlist] { onTap_(playlist); });
+    placeholders_.erase(cell);
+
+    const LayoutFrame& grid = homeFrame(kit_, "groups_categories");
+    const int rows = cell / columns + 1;
+    scrollview_.setScrollHeight(rows * grid.number("ecart_y") + grid.y / 2);
+}
+
+}  // namespace game

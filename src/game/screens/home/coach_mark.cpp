@@ -1,0 +1,57 @@
+#include "game/screens/home/coach_mark.hpp"
+
+#include <utility>
+
+#include "game/screens/home/cover.hpp"
+#include "game/toolkit/home_frames.hpp"
+#include "game/toolkit/screen_helpers.hpp"
+
+namespace game {
+namespace {
+
+constexpr double tileDrop = 5;
+
+}  // namespace
+
+CoachMark::CoachMark(const Toolkit& kit, const Group& view, Point firstCell, Callback onTap)
+    : Owner(kit.scheduler), kit_(kit), group_(Group::create(view)) {
+    kit.log("TUTO", "Draw tuto");
+    group_.setName("coach_mark");
+    darkBg(kit.display, group_).setSize(kit.layout.findFrame("dark_bg", "joker_popup").size());
+
+    const Size size = homeFrame(kit, "jaquette_categories").size();
+    const Point at = firstCell + Point{0, size.h / 2 + tileDrop};
+    const Button tile =
+        Button::create(group_, {.box = {at.x, at.y, size.w, size.h}, .defaultFile = "songs/1/thumbnail.png"});
+    tile.setName("coach_tile");
+    tile.setMask(tileMask);
+    tile.onRelease(*this, std::move(onTap));
+    drawHint(at);
+}
+
+CoachMark::~CoachMark() {
+    for (const Object& element : group_.children()) {
+        kit_.log("TUTO", "Remove element");
+        element.remove();
+    }
+    group_.remove();
+}
+
+void CoachMark::drawHint(Point tile) const {
+    const LayoutFrame& arrowFrame = homeFrame(kit_, "arrow_tuto");
+    const Image arrow = Image::create(group_, "images/Tuto/arrow1.png", arrowFrame.box());
+    arrow.moveBy(tile);
+    arrow.setScale(1, -1);
+
+    const LayoutFrame& frame = homeFrame(kit_, "text_tuto");
+    const Text text = Text::create(group_, {.text = kit_.words.getText("tuto_menu"),
+                                            .x = arrow.x() + frame.number("x_decalage"),
+                                            .y = arrow.y() + frame.number("y_decalage"),
+                                            .w = frame.w,
+                                            .h = frame.h,
+                                            .font = kit_.fd.getFont("b"),
+                                            .fontSize = frame.number("font_size")});
+    text.setAnchor(0, 0.5);
+}
+
+}  // namespace game

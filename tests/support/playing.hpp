@@ -1,0 +1,54 @@
+/// What a player does, in a player's words: as functions on a harness, and as a fixture.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/app/app.hpp"
+#include "support/game_test.hpp"
+
+namespace support {
+
+namespace player {
+
+/// Sets keys of the saved profile, or of a playlist's saved progress. The game must not be running.
+void editProfile(GameHarness& harness, const engine::Json& keys);
+void editProgress(GameHarness& harness, const std::string& playlistId, const engine::Json& keys);
+
+/// Launches, or launches again, and waits until the home screen has its tiles and takes input.
+void start(GameHarness& harness);
+void startPastTutorial(GameHarness& harness, int coins = 0);
+
+game::Profile& profile(GameHarness& harness);
+/// The full name of the current scene; see `game::scene_names`.
+std::string scene(GameHarness& harness);
+/// Waits until that scene has come in and no loading overlay covers it.
+void awaitScene(GameHarness& harness, std::string_view name);
+
+engine::Object tileOf(GameHarness& harness, const std::string& playlist);
+/// The level, "locked" or "completed".
+std::string badgeOf(GameHarness& harness, const std::string& playlist);
+/// Taps an unlocked playlist, and waits until its level can be played.
+void openPlaylist(GameHarness& harness, const std::string& playlist);
+
+}  // namespace player
+
+class Playing : public GameTest {
+protected:
+    void editProfile(const engine::Json& keys) { player::editProfile(*this, keys); }
+    void editProgress(const std::string& playlistId, const engine::Json& keys) {
+        player::editProgress(*this, playlistId, keys);
+    }
+    void start() { player::start(*this); }
+    void startPastTutorial(int coins = 0) { player::startPastTutorial(*this, coins); }
+
+    game::Profile& profile() { return player::profile(*this); }
+    std::string scene() { return player::scene(*this); }
+    void awaitScene(std::string_view name) { player::awaitScene(*this, name); }
+
+    engine::Object tileOf(const std::string& playlist) { return player::tileOf(*this, playlist); }
+    std::string badgeOf(const std::string& playlist) { return player::badgeOf(*this, playlist); }
+    void openPlaylist(const std::string& playlist) { player::openPlaylist(*this, playlist); }
+};
+
+}  // namespace support
