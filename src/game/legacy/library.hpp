@@ -1,0 +1,48 @@
+/// The catalogue as far as it has been loaded: each playlist's songs and level records.
+#pragma once
+
+#include "game/foundation/first_launch_profile.hpp"
+#include "game/legacy/records.hpp"
+
+namespace game::legacy {
+
+/// Playlists are named by their position in `FirstLaunchProfile::Categories`, from 1. A pointer is null for
+/// what is not there, and holds only until the next reply or save.
+class Library {
+public:
+    /// A playlist's standing, kept over a change of language.
+    struct SavedFlags {
+        std::string id;
+        bool locked = false;
+        bool finished = false;
+    };
+
+    explicit Library(FirstLaunchProfile& saved) : saved_(saved) {}
+
+    int playlistCount() const;
+    ListedPlaylist* playlistAt(int position) const;
+    /// For a position that is not listed, the position itself.
+    std::string idAt(int position) const;
+    /// At least 1.
+    int levelAt(int position) const;
+    const std::vector<Song>* songsAt(int position) const;
+    const Song* songAt(int position, int songPosition) const;
+    LevelDatabase* recordsAt(int position);
+    Fiche* ficheAt(int position, const std::string& musicId);
+    /// The record of the level in play.
+    Fiche* currentFiche();
+
+    std::map<std::string, std::vector<Song>> Songs;  ///< By playlist id.
+    std::map<std::string, LevelDatabase> db;         ///< By playlist id.
+    /// How many playlists "qcat" listed, and so how many tiles and pages there are. None until it is read.
+    std::optional<int> listed;
+    bool IsAllLoaded = false;
+    bool AllCoverDl = false;
+    bool LangJustChanged = false;
+    std::vector<SavedFlags> CategoriesFlagSave;
+
+private:
+    FirstLaunchProfile& saved_;
+};
+
+}  // namespace game::legacy

@@ -1,0 +1,35 @@
+/// Asks the player to confirm one of the three paid jokers.
+#pragma once
+
+#include "engine/core/signal.hpp"
+#include "game/toolkit/slot_popup.hpp"
+
+namespace game {
+struct Toolkit;
+}
+
+namespace game::legacy {
+
+class MusicManager;
+
+enum class Joker { Reveal, Remove, Duration };
+
+class JkPopup : public SlotPopup {
+public:
+    JkPopup(const Toolkit& kit, MusicManager& mManager);
+
+    void appear(Joker kind);
+    /// After the longer excerpt's offer, this also starts the excerpt.
+    void disappear() override;
+
+    /// Enables a joker's use button, or disables and dims it.
+    void setUsable(Joker kind, bool usable);
+
+    /// Neither of these two closes the popup.
+    Signal<Joker> usePressed;
+    Signal<> closePressed;
+    /// It has faded.
+    Signal<> closed;
+};
+
+}  // namespace game::legacy

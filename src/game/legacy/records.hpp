@@ -1,0 +1,75 @@
+/// Songs as the catalogue service lists them, and the level records kept in "quiz_index<playlist id>".
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/json.hpp"
+#include "engine/device/file_ref.hpp"
+#include "game/foundation/prelude.hpp"
+
+namespace game::legacy {
+
+/// How many levels of a playlist keep their excerpt on the device.
+inline constexpr int LOCAL_STOCKED_CONTENTS = 1;
+
+struct Song {
+    std::string musicId;  ///< Always fit to be part of a file name.
+    std::string type;     ///< "artist" or "song": what the answer is.
+    std::string answer;
+    std::string url;
+    std::string promotionalLink;
+    double score = 0;  ///< The difficulty.
+    std::string title;
+    std::string artist;
+    std::string cover;
+    std::string oldID;
+};
+
+/// A level record.
+struct Fiche : Song {
+    int id = 0;  ///< The song's position in its playlist, from 1.
+    bool used = false;
+    bool rsc = false;  ///< The excerpt is on the device.
+};
+
+struct LevelDatabase {
+    static std::optional<LevelDatabase> fromJson(const Json& file);
+    Json toJson() const;
+
+    int version = 10;
+    std::map<std::string, Fiche> fiche;  ///< By song id.
+};
+
+/// Passes over a song whose id is unfit for a file name or whose answer is unfit for the board.
+/// No result for a reply without a list.
+std::optional<std::vector<Song>> readSongs(const Json& reply);
+/// One to twelve letters, in at most four words.
+bool fitsBoard(std::string_view answer);
+
+/// The files of the documents directory. Positions count from 1.
+namespace documents {
+
+FileRef categories();
+FileRef songsList(const std::string& playlistId);
+FileRef levelDatabase(const std::string& playlistId);
+FileRef tileCover(int position);
+/// `cover` is 1 to 4.
+FileRef popupCover(int position, int cover);
+FileRef pictogram(int position);
+FileRef preview(int position);
+FileRef excerpt(const std::string& musicId);
+FileRef songCover(const std::string& musicId);
+
+}  // namespace documents
+
+/// The first song's two files in the resources.
+namespace shipped {
+
+FileRef excerpt(const std::string& musicId);
+FileRef songCover(const std::string& musicId);
+
+}  // namespace shipped
+}  // namespace game::legacy
