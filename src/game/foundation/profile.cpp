@@ -144,7 +144,13 @@ void Profile::load() {
 }
 
 bool Profile::save() {
-    return platform_.files.writeJson(inDocuments(config_.profileName), toJson(*this));
+    if (!platform_.files.writeJson(inDocuments(config_.profileName), toJson(*this))) return false;
+    saved_.emit();
+    return true;
+}
+
+void Profile::onSaved(const Owner& owner, Callback callback) {
+    saved_.connect(owner, std::move(callback));
 }
 
 void Profile::buyPremium() {

@@ -96,6 +96,8 @@ public:
 
     void load();
     bool save();
+    /// Runs after every save that succeeds.
+    void onSaved(const Owner& owner, Callback callback);
 
     void buyPremium();
 
@@ -119,6 +121,7 @@ private:
     const Config& config_;
     const Sounds& sounds_;
     Signal<> creditsCallbacks_;
+    Signal<> saved_;
 };
 
 }  // namespace game

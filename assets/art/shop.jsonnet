@@ -1,0 +1,146 @@
+// The coin shop, the free offers and the premium offer.
+local glyphs = import 'glyphs.libsonnet';
+local p = import 'palette.libsonnet';
+local shapes = import 'shapes.libsonnet';
+local sizes = import 'sizes.libsonnet';
+local svg = import 'svg.libsonnet';
+
+local rect = svg.rect, shape = svg.shape;
+local sparkle(x, y, size, color=p.white) = shapes.glyph(x, y, size, glyphs.sparkle(color));
+
+// A panel under a sunny band. The sun is at `sunY`, and the band's edge sags by `sag`.
+local sunnyPanel(w, h, band, sunY, sag=0) =
+  local edge = shape('M0 0H%g V%gQ%g %g 0 %gZ' % [w, band, w / 2, band + 2 * sag, band], p.amber);
+  [
+    shapes.panel(w, h),
+    svg.clipped(rect(0, 0, w, h, p.white, 16), [
+      edge,
+      svg.clipped(edge, [svg.faded(0.2, [svg.at(w / 2, sunY, 1, shapes.wedges(14, 12, w, p.white))])]),
+    ]),
+  ];
+
+// Coins lying on each other, 20 wide, seen from a little above. The lowest is centred on (x, y).
+local flatCoin(y) = [
+  svg.oval(0, y + 1.6, 10, 4.6, p.lip[p.amber]),
+  rect(-10, y - 1.6, 20, 3.2, p.lip[p.amber]),
+  svg.oval(0, y - 1.6, 10, 4.6, p.amber),
+];
+local stack(x, y, count, scale=1) = svg.at(x, y, scale, [
+  [flatCoin(-4.6 * i) for i in std.range(0, count - 1)],
+  svg.faded(0.5, [svg.oval(0, -4.6 * count + 3, 5.5, 2.2, p.lip[p.amber])]),
+]);
+
+local sack = [
+  shape('M-5 -9L-9 -16Q-4 -18 0 -15.5Q4 -18 9 -16L5 -9Z', p.lip[p.paper]),
+  shape('M-5 -10C-12 -4 -15 3 -15 8Q-15 16 -6 16H6Q15 16 15 8C15 3 12 -4 5 -10Z', p.paper),
+  rect(-7, -11, 14, 3.4, p.tomato, 1.7),
+  shapes.coin(0, 5, 7.5),
+];
+local chest = [
+  rect(-14, -16, 28, 16, p.lip[p.tomato], 5),
+  [shapes.coin(at[0], at[1], 5.6) for at in [[0, -7], [-8.5, -3.5], [8.5, -3.5], [0, -1]]],
+  rect(-16, -1, 32, 16, p.tomato, 3),
+  [rect(x, -1, 3.5, 16, p.amber) for x in [-12, 8.5]],
+  rect(-17, -2, 34, 4, p.paper, 2),
+  rect(-3, 0, 6, 8, p.paper, 2),
+];
+
+local pack = sizes.coinPack;
+// The pictures sit in a dark well, because gold would be lost on the button's own colour.
+local packPicture(content) = svg.centred(pack.picture, [
+  rect(-pack.picture / 2, -pack.picture / 2, pack.picture, pack.picture, p.ink, 9),
+  svg.at(0, 0, pack.picture / 41, content),
+]);
+
+local gift = [
+  svg.line('M0 -15C-5 -29 -20 -27 -16 -19Q-13 -14 0 -15C5 -29 20 -27 16 -19Q13 -14 0 -15', p.card, 4),
+  rect(-21, -4, 42, 30, p.tomato, 5),
+  rect(-21, -4, 42, 7, p.lip[p.tomato]),
+  rect(-25, -14, 50, 13, p.tomato, 4),
+  rect(-4.5, -14, 9, 40, p.card),
+];
+
+local crown = [
+  shape('M-33 18L-39 -17L-17 0L0 -27L17 0L39 -17L33 18Z', p.amber),
+  svg.line('M-33 18L-39 -17L-17 0L0 -27L17 0L39 -17L33 18Z', p.amber, 4),
+  [svg.disc(at[0], at[1], 5.5, p.amber) for at in [[-40, -20], [0, -30], [40, -20]]],
+  rect(-36, 17, 72, 11, p.lip[p.amber], 4),
+  svg.disc(0, 4, 6, p.tomato),
+  [svg.disc(x, 8, 3.5, p.card) for x in [-21, 21]],
+];
+
+local premium = sizes.premiumPanel;
+local premiumPanel =
+  local w = premium.w, h = premium.h, y = premium.ribbonY;
+  local tail = shape('M-128 -10H-90V26H-128L-116 8Z', p.lip[p.paper]);
+  svg.picture(w, h, [
+    shapes.panel(w, h, color=p.plum),
+    svg.clipped(rect(0, 0, w, h - 3, p.white, 16), [
+      svg.faded(0.08, [svg.at(w / 2, 50, 1, shapes.wedges(14, 12, h, p.white))]),
+    ]),
+    svg.faded(0.55, [rect(12, y + 36, w - 24, 142, p.ink, 12)]),
+    svg.at(w / 2, y, 1, [
+      tail,
+      svg.group('scale(-1 1)', [tail]),
+      svg.at(-100, -20, 1, shapes.slab(200, 43, p.card, 6)),
+    ]),
+    sparkle(34, 42, 16),
+    sparkle(52, 64, 8),
+    sparkle(w - 40, 58, 13),
+  ]);
+
+local shopPanel =
+  local w = sizes.shopPanel.w, h = sizes.shopPanel.h;
+  svg.picture(w, h, [
+    sunnyPanel(w, h, 72, 41),
+    // Seen only where there is no free-credits button to cover it.
+    svg.at(w / 2, h - 36, 1, [
+      [rect(x, -1, 62, 2, p.sand, 1) for x in [-108, 46]],
+      shapes.coin(-25, 0, 8),
+      shapes.coin(25, 0, 8),
+      shapes.coin(0, 0, 12),
+    ]),
+  ]);
+
+{
+  'images/Inapp/bg_inapp.png': shopPanel,
+  'images/Inapp/shine.png': shapes.icon(24, glyphs.sparkle(p.white)),
+  'images/Inapp/btn_buycoins_red_stroke.png':
+    svg.picture(pack.w + 8, pack.h + 10, [svg.outline(1.25, 1.75, pack.w + 5.5, pack.h + 5.5, p.amber, 2.5, 14.5)]),
+  'images/Inapp/illu_buy350coins.png': packPicture([stack(0, 5, 3, 1.1)]),
+  'images/Inapp/illu_buy750coins.png': packPicture([stack(-6, 6, 4, 0.95), shapes.coin(8, 7, 8)]),
+  'images/Inapp/illu_buy2000coins.png':
+    packPicture([stack(0, 4, 5, 0.8), stack(-8.5, 10, 3, 0.8), stack(8.5, 11, 2, 0.8)]),
+  'images/Inapp/illu_buy4500coins.png': packPicture(sack),
+  'images/Inapp/illu_buy10000coins.png': packPicture(chest),
+
+  'images/bg_popup_freecredits.png': svg.picture(256, 356, sunnyPanel(256, 356, 134, 43, 13)),
+  'images/bg_popup_freecredits2.png': svg.picture(256, 245, sunnyPanel(256, 236, 71, 0, 2)),
+  'images/icon_gift.png': svg.centred(56, gift),
+  'images/free_credits/illu_freecoins_10coins.png': svg.picture(10, 7, [stack(5, 3.5, 1, 0.5)]),
+  'images/free_credits/illu_freecoins_20coins.png': svg.centred(14, [stack(0, 1.5, 2, 0.68)]),
+  'images/free_credits/illu_freecoins_50coins.png': svg.centred(20, [stack(0, 5.2, 4, 0.75)]),
+
+  'images/bg_popup_gift.png': svg.picture(256, 282, [
+    sunnyPanel(256, 282, 78, 8, 3),
+    [sparkle(at[0], at[1], at[2], p.amber) for at in [[52, 128, 18], [38, 152, 9], [206, 160, 15], [220, 134, 8]]],
+  ]),
+  'images/coins_title.png': svg.picture(104, 64, [
+    // The outline sets the coins off from the band.
+    [[svg.disc(at[0], at[1], at[2] + 3, p.card), shapes.coin(at[0], at[1], at[2])] for at in [[23, 37, 17], [81, 37, 17], [52, 32, 25]]],
+  ]),
+
+  'images/popup_premium/bg_popup_premium.png': premiumPanel,
+  'images/popup_premium/logo_premium.png': svg.picture(150, 110, [
+    shapes.record(75, 55, 54, p.amber),
+    svg.at(75, 56, 1, [svg.disc(0, 0, 20, p.vinyl), svg.at(0, 0, 0.86, crown)]),
+  ]),
+  'images/popup_premium/btn_close_empty.png': shapes.roundButton(32, 33, p.tomato, []),
+  'images/popup_premium/icon_x.png': shapes.icon(15, glyphs.cross(p.white)),
+  'images/popup_premium/check.png': svg.centred(18, [svg.disc(0, 0, 9, p.teal), shapes.glyph(0, 0, 11, glyphs.check(p.white))]),
+}
++ shapes.button('Inapp/btn_buycoins_red', pack.w, pack.h, p.tomato, 12)
++ shapes.button('Inapp/btn_buycoins_orange', pack.w, pack.h, p.orange, 12)
++ shapes.button('Inapp/btn_buycoins_freecoins', pack.w, 42, p.teal, 12, [sparkle(x, 0, 13, p.amber) for x in [-100, 100]])
++ shapes.button('btn_inapp_normal', 230, 40, p.plum, 11)
++ shapes.button('popup_premium/btn_upgrade', 240, 54, p.teal, 12)
