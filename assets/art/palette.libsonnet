@@ -8,6 +8,8 @@
   teal: '#12a385',
   plum: '#6d4aa8',
   blue: '#3583d6',
+  // Amber, deep enough for white text.
+  orange: '#e8830f',
 
   white: '#ffffff',
   black: '#000000',
@@ -26,6 +28,7 @@
     [$.card]: '#d9c5a3',
     [$.tomato]: '#b9442d',
     [$.amber]: '#c98d1c',
+    [$.orange]: '#b3620a',
     [$.teal]: '#0d7c65',
     [$.plum]: '#513680',
     [$.blue]: '#2764a5',

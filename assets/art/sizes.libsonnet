@@ -9,6 +9,10 @@
   // A nine-slice image: its size and the lines it is cut along.
   coinBox: { w: 60, h: 26, left: 24, right: 46, top: 12, bottom: 14 },
 
+  shopPanel: { w: 272, h: 410 },
+  coinPack: { w: 244, h: 48, picture: 37 },
+  premiumPanel: { w: 272, h: 372, ribbonY: 110 },
+
   // The record player at full size. The gauge is always 9 wider than the frame that sizes it.
   platter: 200,
   gauge: self.platter + 9,

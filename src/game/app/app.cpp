@@ -53,6 +53,7 @@ void App::onSystemEvent(Lifecycle event) {
             break;
         case Lifecycle::Resume:
             killAllNotifications();
+            shop_.onResume();
             break;
     }
 }

@@ -10,6 +10,7 @@
 #include "game/online/fb_manager.hpp"
 #include "game/online/maker_service.hpp"
 #include "game/online/rewarded_video.hpp"
+#include "game/shop/shop.hpp"
 #include "game/toolkit/back_key.hpp"
 #include "game/toolkit/black_borders.hpp"
 #include "game/toolkit/toolkit.hpp"
@@ -32,6 +33,7 @@ public:
     FBManager& fbPipe() { return fbPipe_; }
     RewardedVideo& rewardedVideo() { return rewardedVideo_; }
     AdsManager& adsManager() { return adsManager_; }
+    Shop& shop() { return shop_; }
 
 private:
     void startAnalytics();
@@ -69,6 +71,7 @@ private:
     GameState gameState_{kit_, downloadManager_, briskoApi_};
     ABManager abModule_{foundation_, [this](const WebReply&) { onABReady(); }};
     MakerService maker_{foundation_};
+    Shop shop_{kit_, maker_, fbPipe_, rewardedVideo_, gameState_};
 
     bool comeFromNotif_ = false;
 };

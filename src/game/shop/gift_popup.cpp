@@ -1,5 +1,7 @@
 #include "game/shop/gift_popup.hpp"
 
+#include <algorithm>
+
 #include "game/shop/shop.hpp"
 #include "game/shop/shop_style.hpp"
 #include "game/toolkit/toolkit.hpp"
@@ -26,7 +28,6 @@ void setOffered(const Button& button, bool offered) {
 struct GiftPopup::OfferLook {
     const char* name;
     const char* labelKey;
-    double labelSize = 14;
     double rowsAboveBottom;  ///< In button heights.
     int coins;
     const char* coinPicture;
@@ -143,7 +144,6 @@ void GiftPopup::createOffers() {
     video_.button.setX(kit_.layout.getFrame("background_joker", "scripts.ui.joker_popup").x);
     share_ = createOffer({.name = "fbShareBtn",
                           .labelKey = "gift_share",
-                          .labelSize = lowerCase(kit_.firstLaunch.lang) == "br" ? 12.0 : 14.0,
                           .rowsAboveBottom = 2,
                           .coins = FreeOffers::sharePrice,
                           .coinPicture = "illu_freecoins_10coins",
@@ -159,15 +159,16 @@ GiftPopup::OfferButton GiftPopup::createOffer(const OfferLook& look, Callback on
     const double w = shop_style::innerShare * backg_.width();
     const double h = w * buttonRatio;
     const double bottom = backg_.y() + backg_.height() / 2;
-    const Button button = Button::create(buttons_, {.box = {backg_.x(), bottom - look.rowsAboveBottom * h, w, h},
-                                                    .defaultFile = "images/btn_inapp_normal.png",
-                                                    .overFile = "images/btn_inapp_hover.png",
-                                                    .label = kit_.words.getText(look.labelKey),
-                                                    .font = kit_.fd.getFont("m"),
-                                                    .fontSize = look.labelSize,
-                                                    .labelAlign = Align::Left,
-                                                    .labelOffset = {4, shop_style::aboveLip.y},
-                                                    .labelMaxWidth = 0.62 * w});
+    const Button button =
+        Button::create(buttons_, {.box = {backg_.x(), bottom - look.rowsAboveBottom * h, w, h},
+                                  .defaultFile = "images/btn_inapp_normal.png",
+                                  .overFile = "images/btn_inapp_hover.png",
+                                  .label = kit_.words.getText(look.labelKey),
+                                  .font = kit_.fd.getFont("m"),
+                                  .fontSize = 14,
+                                  .labelAlign = Align::Left,
+                                  .labelOffset = {4, shop_style::aboveLip.y},
+                                  .labelMaxWidth = 0.62 * w});
     button.setName(look.name);
     button.onRelease(*this, std::move(onRelease));
     kit_.words.addFollower(button, look.labelKey);
@@ -208,6 +209,10 @@ void GiftPopup::arrange() const {
     buttons_.setY(full ? 0 : btns.number("green_btns_y_offset" + variant));
     closeBtn_.setY(backg_.y() - backg_.height() / 2 + (video ? 0 : btns.number("close_y_offset")));
     refreshButtons();
+
+    const Text shareLabel = share_.button.label();
+    if (lowerCase(kit_.firstLaunch.lang) == "br")
+        shareLabel.setFontSize(std::min(shareLabel.fontSize(), 12.0));
 }
 
 void GiftPopup::DownloadReflex() {

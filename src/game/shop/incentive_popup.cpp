@@ -22,7 +22,8 @@ IncentivePopup::IncentivePopup(const Toolkit& kit, Shop& shop)
     const double inner = shop_style::innerShare * width;
     const auto row = [&](double share) { return centre.y + (share - 0.5) * height; };
 
-    const Image backg = Image::create(panel(), "images/bg_popup_gift.png", {centre.x, centre.y, width, height});
+    const Image backg =
+        Image::create(panel(), "images/bg_popup_gift.png", {centre.x, centre.y, width, height});
     Image::create(panel(), "images/coins_title.png", {centre.x, row(0.03)});
     const Text text1 = Text::create(panel(), {.text = kit_.words.getText("incentive"),
                                               .x = centre.x,

@@ -66,7 +66,8 @@ void PremiumPopup::appear() {
     panel().setX(slide.number("x_depart"));
     showing_.animate(panel(), {.x = slide.x}, slideTime, [this] {
         DecreaseTime();
-        showing_.every(1s, [this] { DecreaseTime(); }, countdownSeconds);
+        showing_.every(
+            1s, [this] { DecreaseTime(); }, countdownSeconds);
     });
 }
 
@@ -164,7 +165,8 @@ void PremiumPopup::createAdvantages() const {
 void PremiumPopup::createUpgradeButton() {
     const LayoutFrame& place = frame("pop_up_button_premium");
     const Button upgradeBtn = Button::create(
-        panel(), {.box = place.box(), .defaultFile = place.text("path"), .overFile = place.text("path_over")});
+        panel(),
+        {.box = place.box(), .defaultFile = place.text("path"), .overFile = place.text("path_over")});
     upgradeBtn.setName(place.name);
     upgradeBtn.onRelease(*this, [this] { upgrade(); });
 

@@ -17,11 +17,16 @@ constexpr Millis saveRetryPeriod = 5s;
 
 const char* nameOf(State state) {
     switch (state) {
-        case State::Purchased: return "purchased";
-        case State::Restored: return "restored";
-        case State::Cancelled: return "cancelled";
-        case State::Revoked: return "revoked";
-        case State::Failed: break;
+        case State::Purchased:
+            return "purchased";
+        case State::Restored:
+            return "restored";
+        case State::Cancelled:
+            return "cancelled";
+        case State::Revoked:
+            return "revoked";
+        case State::Failed:
+            break;
     }
     return "failed";
 }
@@ -36,11 +41,16 @@ std::string describe(const Transaction& transaction) {
 
 std::string_view reasonOf(PurchaseError error) {
     switch (error) {
-        case PurchaseError::AlreadyPurchasing: return "already_purchasing";
-        case PurchaseError::CantPurchase: return "cant_purchase";
-        case PurchaseError::Cancelled: return "cancelled";
-        case PurchaseError::Revoked: return "revoked";
-        case PurchaseError::Failed: break;
+        case PurchaseError::AlreadyPurchasing:
+            return "already_purchasing";
+        case PurchaseError::CantPurchase:
+            return "cant_purchase";
+        case PurchaseError::Cancelled:
+            return "cancelled";
+        case PurchaseError::Revoked:
+            return "revoked";
+        case PurchaseError::Failed:
+            break;
     }
     return "failed";
 }
@@ -111,14 +121,20 @@ void StoreManager::transaction(const Transaction& transaction) {
     }
 
     switch (transaction.state) {
-        case State::Purchased: return processTransaction(transaction);
-        case State::Revoked: failedTransaction(transaction, PurchaseError::Revoked); break;
-        case State::Cancelled: failedTransaction(transaction, PurchaseError::Cancelled); break;
+        case State::Purchased:
+            return processTransaction(transaction);
+        case State::Revoked:
+            failedTransaction(transaction, PurchaseError::Revoked);
+            break;
+        case State::Cancelled:
+            failedTransaction(transaction, PurchaseError::Cancelled);
+            break;
         case State::Failed:
             failedTransaction(transaction, PurchaseError::Failed);
             kit_.dialogs.showAlert({"Error", "Transaction Failed", {"Ok"}});
             break;
-        case State::Restored: break;
+        case State::Restored:
+            break;
     }
     kit_.store.finishTransaction(transaction);
 }
