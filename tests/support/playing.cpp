@@ -1,6 +1,10 @@
 #include "support/playing.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+
+#include "engine/core/utf8.hpp"
 
 namespace support::player {
 namespace {
@@ -9,6 +13,8 @@ using engine::Json;
 
 /// Long enough for the slowest change of scene, and for a level's tiles to come in.
 constexpr auto settleTime = 1200ms;
+/// Long enough for a tile to move.
+constexpr auto moveTime = 220ms;
 
 Json merged(Json object, const Json& keys) {
     if (object.isNull()) object = Json::object();
@@ -20,6 +26,22 @@ void await(GameHarness& harness, std::string_view what, const std::function<bool
     if (harness.advanceUntil(condition)) return;
     throw std::runtime_error(
         fmt::format("Waited in vain for {}. On screen: {}", what, game::join(harness.texts(), " | ")));
+}
+
+std::vector<engine::Object> inReadingOrder(std::vector<engine::Object> objects) {
+    std::ranges::sort(objects, {}, [](const engine::Object& object) {
+        return std::pair(std::lround(object.y()), object.x());
+    });
+    return objects;
+}
+
+engine::Text letterOf(const engine::Object& tile) {
+    return engine::Text::from(engine::Group(tile.node()).children().back());
+}
+
+void awaitWinPopup(GameHarness& harness) {
+    await(harness, "the win popup", [&] { return harness.showsNamed("win_popup"); });
+    harness.advance(500ms);
 }
 
 }  // namespace
@@ -82,6 +104,74 @@ std::string badgeOf(GameHarness& harness, const std::string& playlist) {
 
 void openPlaylist(GameHarness& harness, const std::string& playlist) {
     harness.tap(tileOf(harness, playlist));
+    awaitScene(harness, game::scene_names::game);
+}
+
+std::vector<engine::Object> boardTiles(GameHarness& harness) {
+    auto tiles = harness.allNamed("tile");
+    // Those in the rack are drawn smaller.
+    std::erase_if(tiles, [](const engine::Object& tile) { return tile.xScale() != 1; });
+    return inReadingOrder(std::move(tiles));
+}
+
+std::string boardText(GameHarness& harness) {
+    std::string letters;
+    for (const engine::Object& tile : boardTiles(harness)) letters += letterOf(tile).text();
+    return letters;
+}
+
+engine::Object boardTile(GameHarness& harness, std::string_view letter) {
+    for (const engine::Object& tile : boardTiles(harness)) {
+        if (letterOf(tile).text() == letter) return tile;
+    }
+    throw std::runtime_error(fmt::format("No {} on the board, which holds {}", letter, boardText(harness)));
+}
+
+engine::Object slot(GameHarness& harness, int number) {
+    return inReadingOrder(harness.allNamed("rack_part")).at(static_cast<std::size_t>(number - 1));
+}
+
+engine::Text letterIn(GameHarness& harness, int slotNumber) {
+    const engine::Bounds area = slot(harness, slotNumber).bounds();
+    for (const engine::Object& tile : harness.allNamed("tile")) {
+        if (area.contains(tile.position())) return letterOf(tile);
+    }
+    return {};
+}
+
+std::string rackText(GameHarness& harness) {
+    std::string letters;
+    for (int number = 1; number <= std::ssize(harness.allNamed("rack_part")); ++number) {
+        const engine::Text letter = letterIn(harness, number);
+        letters += letter ? letter.text() : "_";
+    }
+    return letters;
+}
+
+void spell(GameHarness& harness, std::string_view letters) {
+    for (const std::string& letter : engine::utf8::characters(letters)) {
+        harness.tap(boardTile(harness, letter));
+        harness.advance(moveTime);
+    }
+}
+
+void solve(GameHarness& harness) {
+    std::string missing;
+    int number = 0;
+    for (const std::string& letter : engine::utf8::characters(harness.app().gameState().currentAnswer)) {
+        const engine::Text placed = letterIn(harness, ++number);
+        if (placed.text() == letter) continue;
+        if (placed) harness.tap(placed);
+        missing += letter;
+    }
+    harness.advance(moveTime);
+    spell(harness, missing);
+    awaitWinPopup(harness);
+}
+
+void continueToNextLevel(GameHarness& harness) {
+    awaitWinPopup(harness);
+    harness.tapNamed("btn_continue");
     awaitScene(harness, game::scene_names::game);
 }
 
