@@ -1,6 +1,9 @@
 #include "game/app/app.hpp"
 
 #include "game/foundation/display_config.hpp"
+#include "game/screens/game/game_scene.hpp"
+#include "game/screens/home/menu_scene.hpp"
+#include "game/screens/options/options_scene.hpp"
 
 namespace game {
 
@@ -16,6 +19,7 @@ App::App(const Platform& platform, const Settings& settings)
     if (const auto notification = kit_.notifications.launchNotification()) onNotification(*notification);
     kit_.events.notification.connect(*this, [this](const Notification& arrived) { onNotification(arrived); });
 
+    addScenes();
     kit_.scenes.gotoScene(scene_names::menu, {.effect = SceneEffect::Fade});
     maker_.PrepareInappPopup();
 
@@ -38,6 +42,17 @@ void App::startAnalytics() {
                           .averageFpsInterval = 30s,
                           .submitWhileRoaming = true,
                           .maxArchivedEvents = 1024});
+}
+
+void App::addScenes() {
+    kit_.scenes.add(scene_names::menu, [this] {
+        return std::make_unique<MenuScene>(topbarContext_, downloadManager_, gameState_);
+    });
+    kit_.scenes.add(scene_names::game, [this] {
+        return std::make_unique<GameScene>(topbarContext_, gameState_, downloadManager_, adsManager_);
+    });
+    kit_.scenes.add(scene_names::options,
+                    [this] { return std::make_unique<OptionsScene>(topbarContext_, gameState_); });
 }
 
 void App::onSystemEvent(Lifecycle event) {

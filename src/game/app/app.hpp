@@ -1,6 +1,8 @@
 /// The game: owns the run's shared objects, in start-up order, and answers the app's lifecycle.
 #pragma once
 
+#include <memory>
+
 #include "engine/device/system_events.hpp"
 #include "game/catalogue/download_manager.hpp"
 #include "game/catalogue/game_state.hpp"
@@ -10,6 +12,8 @@
 #include "game/online/fb_manager.hpp"
 #include "game/online/maker_service.hpp"
 #include "game/online/rewarded_video.hpp"
+#include "game/screens/common/exit_popup.hpp"
+#include "game/screens/common/topbar.hpp"
 #include "game/shop/shop.hpp"
 #include "game/toolkit/back_key.hpp"
 #include "game/toolkit/black_borders.hpp"
@@ -37,6 +41,7 @@ public:
 
 private:
     void startAnalytics();
+    void addScenes();
     void onSystemEvent(Lifecycle event);
     void onNotification(const Notification& notification);
     void onABReady();
@@ -72,6 +77,8 @@ private:
     ABManager abModule_{foundation_, [this](const WebReply&) { onABReady(); }};
     MakerService maker_{foundation_};
     Shop shop_{kit_, maker_, fbPipe_, rewardedVideo_, gameState_};
+    std::unique_ptr<ExitPopup> exitPopup_ = config_.android ? std::make_unique<ExitPopup>(kit_) : nullptr;
+    TopbarContext topbarContext_{kit_, gameState_, shop_, exitPopup_.get()};
 
     bool comeFromNotif_ = false;
 };

@@ -1,6 +1,5 @@
 #include "game/screens/home/buying_popup.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -262,7 +261,7 @@ void BuyingPopup::buyCategory() {
     Category& bought = playlist();
     if (!forSale(bought)) return hide();
 
-    const int price = std::max(bought.price, 0);
+    const int price = bought.price;
     if (kit_.profile.credits < price) {
         kit_.cAlert.pop(*this, kit_.words.getText("enough_credits"), [this] { topbar_.inappButton(); });
         return;
