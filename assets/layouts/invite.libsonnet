@@ -4,8 +4,8 @@ local c = import 'common.libsonnet';
 function(device)
   local width = 288, inner = 260, rowHeight = 46;
   // A cut row at the bottom shows that the list scrolls.
-  local listHeight = rowHeight * (if device.h < 540 then 4.6 else 5.6);
-  local height = std.round(listHeight / 2) * 2 + 216;
+  local listHeight = rowHeight * (if device.h < 540 then 4 else 5) + 28;
+  local height = listHeight + 218;
   local top = -height / 2, left = -inner / 2;
   local searchY = top + 80, allY = top + 118, listY = top + 142 + listHeight / 2;
   local checkbox = { w: 72, h: 36 };
