@@ -14,8 +14,6 @@ App::App(const Platform& platform, const Settings& settings)
     if (!config_.simulator) profile_.uid = kit_.analytics.userId();
     profile_.device = hasLargeScreen(kit_.device) ? 2 : 1;
 
-    firstLaunch_.loadProfil();
-
     if (const auto notification = kit_.notifications.launchNotification()) onNotification(*notification);
     kit_.events.notification.connect(*this, [this](const Notification& arrived) { onNotification(arrived); });
 

@@ -147,6 +147,7 @@ Json ListedPlaylist::toJson() const {
 FirstLaunchProfile::FirstLaunchProfile(Files& files, const DeviceInfo& device)
     : myCountry(localeCode(device.country)), lang(upperCase(localeCode(device.uiLanguage))), files_(files) {
     if (myCountry == "en") myCountry = "gb";
+    loadProfil();
 }
 
 void FirstLaunchProfile::loadProfil() {

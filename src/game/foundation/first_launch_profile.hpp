@@ -53,6 +53,7 @@ class FirstLaunchProfile {
 public:
     static constexpr double defaultExcerptSeconds = 10;
 
+    /// Loads at once, so that nothing is built on the present locale by mistake.
     FirstLaunchProfile(Files& files, const DeviceInfo& device);
 
     /// Reads the file, or writes it when there is none yet.
