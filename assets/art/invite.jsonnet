@@ -14,7 +14,7 @@ local silhouette = svg.clipped(svg.disc(0, 0, 15, p.white), [
 ]);
 
 {
-  'images/popup/bg2.png': svg.picture(96, 96, shapes.panel(96, 96, 50)),
+  'images/popup/bg2.png': svg.picture(96, 128, shapes.panel(96, 128, 50)),
   'images/popup/bt_green.png': svg.picture(260, 46, shapes.slab(260, 46, p.teal, 12)),
 
   [folder + 'search_field.png']: svg.picture(260, 36, [

@@ -14,7 +14,8 @@ function(device)
     premium_popups: {
       invite_friends: {
         popup: { x: 0, y: 4 },
-        bg: { x: 0, y: 0, left: 24, right: 72, top: 56, bottom: 72, size: { w: 96, h: 96 }, newSize: { w: width, h: height } },
+        // Opposite margins are equal, or the panel would lie off its centre.
+        bg: { x: 0, y: 0, left: 24, right: 72, top: 56, bottom: 72, size: { w: 96, h: 128 }, newSize: { w: width, h: height } },
         title: text(0, top + 25, 216, 20, c.color.white),
         bt_close: { x: width / 2 - 16, y: top + 8 },
         search_bg: c.box(0, searchY, inner, 36),
@@ -30,8 +31,8 @@ function(device)
           sw: checkbox { x: 26 },
           avatar: { x: 62, w: 32, h: 32 },
           border: { x: 62, w: 36 },
-          name: { x: 86, w: 146, fontSize: 13 },
-          heart: { x: 239, w: 18, h: 18 },
+          name: { x: 86, w: 140, fontSize: 13 },
+          heart: { x: 237, w: 18, h: 18 },
         },
         bt: c.box(0, -top - 38, inner, 46) { fontSize: 19, labelYOffset: c.faceOffset },
       },

@@ -182,6 +182,10 @@ TEST_F(InviteFriends, FitsEveryDeviceAndLanguage) {
         EXPECT_GE(close.top, 0) << device;
         EXPECT_LE(close.right, display().width()) << device;
         EXPECT_LT(findNamed("tableView").bounds().bottom, findImage("bt_green.png").bounds().top) << device;
+        double panelBottom = 0;
+        for (const Image& piece : allImages("bg2.png"))
+            panelBottom = std::max(panelBottom, piece.bounds().bottom);
+        EXPECT_GT(panelBottom, findImage("bt_green.png").bounds().bottom + 10) << device;
         screenshot("invite_" + device);
     }
 }
