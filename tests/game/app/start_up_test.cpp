@@ -43,6 +43,10 @@ TEST_P(EachDevice, ALaterLocaleMovesTheProfileButNotTheFirstLaunchValues) {
     EXPECT_EQ(kit.profile.country + kit.profile.lang, "atde");
     EXPECT_EQ(kit.firstLaunch.myCountry + kit.firstLaunch.lang, "frfr");
     EXPECT_EQ(readDocument("quiz_profil"), written);
+
+    // Popups that are built during start-up read it as soon as it exists.
+    const FirstLaunchProfile justBuilt(kit.files, kit.device);
+    EXPECT_EQ(justBuilt.myCountry + justBuilt.lang, "frfr");
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, EachDevice,
