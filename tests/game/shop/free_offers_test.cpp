@@ -1,0 +1,271 @@
+#include "desktop/stand_ins/services/local_services.hpp"
+#include "desktop/stand_ins/stand_in_ads.hpp"
+#include "desktop/stand_ins/stand_in_social_network.hpp"
+#include "game/shop/shopping.hpp"
+
+namespace {
+
+using namespace support;
+using namespace game;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class FreeCoins : public Shopping {
+protected:
+    /// Apps are named after their coins, and have no icon.
+    void serviceOffers(std::initializer_list<int> coins) {
+        Json apps = Json::array();
+        for (const int credit : coins) {
+            apps.push(Json::object({{"name", fmt::format("App{}", credit)},
+                                    {"link", fmt::format("https://apps.example/{}", credit)},
+                                    {"icon", "http://services.localhost/none.png"},
+                                    {"credit", credit}}));
+        }
+        services().script("/maker/analytics/api/rewarded_dl",
+                          {.body = Json::object({{"apps", apps}}).dump()});
+    }
+
+    void offersArrive(std::initializer_list<int> coins) {
+        serviceOffers(coins);
+        app().maker().CallIncentiveService();
+        advance(300ms);
+    }
+
+    /// By then the offers have arrived and a video is ready.
+    void startAndWait() {
+        startPastTutorial();
+        advance(3s);
+    }
+
+    void comeBack() {
+        resume();
+        advance(300ms);
+    }
+
+    void expectSpentAndSaved(const char* flag, int coins) {
+        EXPECT_EQ(savedCoins(), coins);
+        EXPECT_EQ(savedProfile()[flag], Json(false));
+        EXPECT_EQ(popup(), "none");
+    }
+};
+
+TEST_F(FreeCoins, AreNotOfferedInTheUnitedStates) {
+    setup().locale = "en_US";
+    startPastTutorial();
+    openShop();
+    EXPECT_TRUE(showsNamed("btn_5"));
+    EXPECT_FALSE(showsNamed("btn_freecredits"));
+}
+
+TEST_F(FreeCoins, EveryFormKeepsItsButtonsApartAndOnItsPanel) {
+    for (const char* device : {"iphone", "iphone5", "ipad", "android", "android-tall"}) {
+        switchOff();
+        setup().device = device;
+        startAndWait();
+        for (const int form : {3, 2, 1, 0}) {
+            SCOPED_TRACE(fmt::format("{} {}", device, form));
+            const bool download = profile().downloadEnabled = (form & 1) != 0;
+            const bool video = app().rewardedVideo().CACHED_VIDEO = (form & 2) != 0;
+            openFreeOffers();
+            EXPECT_EQ(showsNamed("downloadBtn"), download);
+            EXPECT_EQ(showsNamed("videoBtn"), video);
+
+            double above = findText("Earn free coins").bounds().bottom;
+            for (const char* name : {"downloadBtn", "rateBtn", "fbShareBtn", "videoBtn"}) {
+                if (!showsNamed(name)) continue;
+                EXPECT_GT(findNamed(name).bounds().top, above) << name;
+                above = findNamed(name).bounds().bottom;
+            }
+            const Bounds panel =
+                findImage(video ? "bg_popup_freecredits.png" : "bg_popup_freecredits2.png").bounds();
+            EXPECT_LT(above, panel.bottom);
+            tap(Point{panel.right, panel.top});
+            advance(300ms);
+            ASSERT_EQ(popup(), "none");
+        }
+        profile().downloadEnabled = true;
+        profile().save();
+    }
+}
+
+TEST_F(FreeCoins, RatingPaysOnceForGood) {
+    startAndWait();
+    openFreeOffers();
+    tapNamed("rateBtn");
+    EXPECT_EQ(profile().credits, 0);
+    answer("Not now");
+    expectSpentAndSaved("rateEnabled", 50);
+
+    suspend();
+    comeBack();
+    profile().nextLevel();
+    openFreeOffers();
+    tapAndWait("rateBtn");
+    EXPECT_THAT(systemTexts(), IsEmpty());
+    EXPECT_EQ(profile().credits, 50);
+}
+
+TEST_F(FreeCoins, AVideoPaysOnceALevel) {
+    startAndWait();
+    int starts = 0;
+    shop().giftPopup().setVideoCallback(owner(), [&] { ++starts; });
+    shop().rebuildPopups();
+    openFreeOffers();
+    tapNamed("videoBtn");
+    advance(4s);
+    expectSpentAndSaved("videoEnabled", 20);
+    EXPECT_EQ(starts, 1);
+    EXPECT_THAT(analyticsIds(), Contains("bonus:video"));
+
+    advance(3s);
+    openFreeOffers();
+    tapNamed("videoBtn");
+    advance(4s);
+    EXPECT_THAT(machine().ads().shown(), SizeIs(1));
+
+    pressBack();
+    advance(300ms);
+    openPlaylist("Sing-along");
+    profile().nextLevel();
+    openFreeOffers();
+    tapNamed("videoBtn");
+    advance(4s);
+    EXPECT_EQ(profile().credits, 40);
+    EXPECT_THAT(analyticsIds(),
+                Contains("bonus:video:category" + app().gameState().currentCategory->id + ":1"));
+}
+
+TEST_F(FreeCoins, AVideoThatFailsSaysSoAndStaysOnOffer) {
+    startAndWait();
+    machine().ads().script().showError = "No signal";
+    openFreeOffers();
+    tapAndWait("videoBtn");
+    EXPECT_EQ(popup(), "cAlert");
+    EXPECT_TRUE(shows("No signal"));
+    EXPECT_EQ(profile().credits, 0);
+    EXPECT_TRUE(profile().videoEnabled);
+}
+
+TEST_F(FreeCoins, OnlyAPostedSharePaysAndOnlyOnce) {
+    startAndWait();
+    openFreeOffers();
+    tapNamed("fbShareBtn");
+    answer("Sign in");
+    answer("Cancel");
+    EXPECT_EQ(profile().credits, 0);
+
+    machine().socialNetwork().script().accept = true;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        openFreeOffers();
+        tapAndWait("fbShareBtn");
+        if (attempt == 0) expectSpentAndSaved("fbShareEnabled", 10);
+    }
+    EXPECT_EQ(profile().credits, 10);
+    EXPECT_THAT(machine().socialNetwork().posts(), SizeIs(1));
+    EXPECT_THAT(analyticsIds(), Contains("share facebook:lvl1"));
+    EXPECT_THAT(machine().socialNetwork().requestedPaths(), ElementsAre("me", "me/friends"));
+    EXPECT_TRUE(std::ranges::any_of(analyticsEvents(),
+                                    [](const auto& event) { return !event.fields["facebook_id"].isNull(); }));
+}
+
+TEST_F(FreeCoins, EachAppPaysItsOwnCoinsOnce) {
+    serviceOffers({30, 80});
+    startAndWait();
+    int coins = 0;
+    for (int visit = 0; visit < 2; ++visit) {
+        const int credit = *app().maker().offers().current()->credit;
+        openFreeOffers();
+        EXPECT_TRUE(shows(fmt::format("+{}", credit)));
+        tapAndWait("downloadBtn");
+        EXPECT_TRUE(shows(fmt::format("Earn {} coins", credit)));
+        tapAndWait("downBtn");
+        EXPECT_EQ(openedUrls().back(), fmt::format("https://apps.example/{}", credit));
+        EXPECT_EQ(profile().credits, coins);
+        comeBack();
+        coins += credit;
+        EXPECT_EQ(profile().credits, coins);
+        EXPECT_EQ(analyticsIds().back(), fmt::format("incentive:App{}", credit));
+    }
+    expectSpentAndSaved("downloadEnabled", 110);
+
+    suspend();
+    comeBack();
+    profile().nextLevel();
+    start();
+    advance(1s);
+    openFreeOffers();
+    EXPECT_FALSE(showsNamed("downloadBtn"));
+    EXPECT_EQ(profile().credits, 110);
+}
+
+TEST_F(FreeCoins, ASecondPressOnDownloadRecordsNothingMore) {
+    serviceOffers({30, 80});
+    startAndWait();
+    const IncentiveApp shown = *app().maker().offers().current();
+    shop().freeOffers().follow(shown);
+    shop().freeOffers().follow(shown);
+    advance(300ms);
+    comeBack();
+    EXPECT_THAT(readJson("incent_save").items(), SizeIs(1));
+    EXPECT_EQ(profile().credits, shown.credit);
+}
+
+TEST_F(FreeCoins, OffersThatChangeUnderAnOpenPopupBreakNothing) {
+    serviceOffers({30});
+    startAndWait();
+    openFreeOffers();
+    offersArrive({});
+    tapAndWait("downloadBtn");
+    EXPECT_EQ(popup(), "giftPopup");
+    EXPECT_FALSE(showsNamed("downloadBtn"));
+
+    const auto openDownload = [this] {
+        pressBack();
+        offersArrive({30});
+        openFreeOffers();
+        tapAndWait("downloadBtn");
+    };
+    openDownload();
+    offersArrive({80});
+    tapAndWait("downBtn");
+    EXPECT_THAT(openedUrls(), IsEmpty());
+    EXPECT_EQ(popup(), "none");
+
+    openFreeOffers();
+    openDownload();
+    offersArrive({80, 90, 30});
+    tapAndWait("downBtn");
+    offersArrive({});
+    comeBack();
+    EXPECT_THAT(openedUrls(), ElementsAre("https://apps.example/30"));
+    EXPECT_EQ(profile().credits, 30);
+}
+
+TEST_F(FreeCoins, OneResumePaysOneReward) {
+    serviceOffers({30});
+    startAndWait();
+    shop().freeOffers().follow(*app().maker().offers().current());
+    shop().freeOffers().RateAppReflex();
+    shop().onResume();
+    shop().onResume();
+    EXPECT_EQ(profile().credits, 50);
+}
+
+TEST_F(FreeCoins, WhoeverOpenedTheShopHearsWhenTheOffersClose) {
+    startAndWait();
+    int closings = 0;
+    bool coinZoneTouchable = true;
+    shop().earlierScreens.coinZoneTouchable.connect(owner(), [&](bool on) { coinZoneTouchable = on; });
+    shop().inappPopup().appear(owner(), [&] { ++closings; });
+    advance(300ms);
+    tapAndWait("btn_freecredits");
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(coinZoneTouchable);
+    tapImage("close_bt.png");
+    EXPECT_EQ(closings, 2);
+    EXPECT_TRUE(coinZoneTouchable);
+}
+
+}  // namespace

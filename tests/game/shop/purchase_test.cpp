@@ -1,0 +1,282 @@
+#include "desktop/stand_ins/services/local_services.hpp"
+#include "game/shop/shopping.hpp"
+
+namespace {
+
+using namespace support;
+using namespace game;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Answer = Transaction::State;
+using Outcome = std::optional<PurchaseError>;
+
+class Buying : public Shopping {
+protected:
+    bool buy(int position) {
+        return shop().storeManager().buy(owner(), inapps::at(app().kit().config, position),
+                                         [this](Outcome outcome) { outcomes.push_back(outcome); });
+    }
+
+    std::vector<Outcome> outcomes;
+};
+
+TEST_F(Buying, EachPackCostsWhatItSaysAndPaysWhatItSays) {
+    struct Pack {
+        int coins;
+        const char* price;
+        const char* android;
+        const char* apple;
+    };
+    const Pack packs[]{{2000, "4,49€", "cred2000", "credits2000"},
+                       {350, "0,89€", "cred350", "credits350"},
+                       {720, "1,79€", "creds720", "credits720"},
+                       {4200, "8,99€", "cred4200", "credits4200"},
+                       {10000, "17,99€", "cred10000", "credits10000"}};
+    for (const bool apple : {false, true}) {
+        switchOff();
+        setup().device = apple ? "iphone" : "android";
+        startPastTutorial(7);
+        int coins = 7;
+        for (const Pack& pack : packs) {
+            openShop();
+            EXPECT_EQ(findText(pack.price).parent(), findText(std::to_string(pack.coins)).parent());
+            tapText(pack.price);
+            answer("Buy");
+            coins += pack.coins;
+            EXPECT_EQ(store().requested().back(), apple ? pack.apple : pack.android);
+            EXPECT_TRUE(shows(std::to_string(coins)));
+            EXPECT_EQ(savedCoins(), coins);
+            EXPECT_EQ(popup(), "none");
+        }
+        EXPECT_EQ(store().name(), apple ? "apple" : "google");
+        EXPECT_THAT(store().consumed(), SizeIs(apple ? 0 : 5));
+        EXPECT_THAT(store().unfinished(), IsEmpty());
+    }
+}
+
+TEST_F(Buying, APackThatIsNotPaidForGivesNothing) {
+    startPastTutorial(7);
+    openShop();
+    tapNamed("btn_2");
+    answer("Cancel");
+    EXPECT_THAT(systemTexts(), IsEmpty());
+
+    store().script().answer = Answer::Failed;
+    openShop();
+    tapAndWait("btn_2");
+    EXPECT_THAT(systemTexts(), Contains("Transaction Failed"));
+    answer("Ok");
+
+    store().script().purchasesAllowed = false;
+    openShop();
+    tapAndWait("btn_2");
+    EXPECT_THAT(systemTexts(), Contains("Can't make purchase. Please disable store lock"));
+
+    EXPECT_THAT(store().requested(), SizeIs(2));
+    EXPECT_THAT(store().unfinished(), IsEmpty());
+    EXPECT_EQ(profile().credits, 7);
+}
+
+TEST_F(Buying, TheBuyerHearsEachOutcomeOnce) {
+    startPastTutorial();
+    for (const Answer state : {Answer::Purchased, Answer::Cancelled, Answer::Revoked, Answer::Failed}) {
+        store().script().answer = state;
+        EXPECT_TRUE(buy(inapps::skipSong));
+        advance(100ms);
+    }
+    store().report("nextlev", Answer::Purchased);
+    advance(100ms);
+    EXPECT_THAT(outcomes, ElementsAre(std::nullopt, PurchaseError::Cancelled, PurchaseError::Revoked,
+                                      PurchaseError::Failed));
+}
+
+TEST_F(Buying, ASilentStoreBlocksOtherPurchasesForFiveSeconds) {
+    startPastTutorial();
+    store().script().answer = Answer::Restored;
+    EXPECT_TRUE(buy(1));
+    advance(4900ms);
+    EXPECT_FALSE(buy(2));
+    advance(200ms);
+    EXPECT_TRUE(buy(2));
+    EXPECT_THAT(outcomes, ElementsAre(PurchaseError::AlreadyPurchasing));
+    EXPECT_EQ(profile().credits, 0);
+}
+
+TEST_F(Buying, OnlyOnePressCountsInAClockSecond) {
+    startPastTutorial();
+    store().script().answer = Answer::Purchased;
+    const WallTime second = calendar();
+    for (int press = 0; press < 2; ++press) {
+        openShop();
+        setCalendar(second);
+        tapAndWait("btn_2");
+    }
+    EXPECT_EQ(profile().credits, 350);
+    EXPECT_EQ(popup(), "inappPopup");
+}
+
+TEST_F(Buying, AKillBetweenPaymentAndCreditLosesNothing) {
+    startPastTutorial();
+    store().script().silent = true;
+    openShop();
+    tapNamed("btn_3");
+    answer("Buy");
+    ASSERT_EQ(profile().credits, 0);
+    for (int run = 0; run < 2; ++run) {
+        kill();
+        start();
+        EXPECT_EQ(profile().credits, 720);
+    }
+}
+
+TEST_F(Buying, APaymentDuringTheTutorialIsCreditedAtALaterStart) {
+    start();
+    store().script().answer = Answer::Purchased;
+    buy(2);
+    advance(1s);
+    start();
+    EXPECT_EQ(profile().credits, 0);
+    EXPECT_THAT(store().consumed(), IsEmpty());
+
+    profile().tutorial = false;
+    start();
+    EXPECT_EQ(profile().credits, 350);
+    EXPECT_THAT(outcomes, IsEmpty());
+    EXPECT_THAT(store().unfinished(), IsEmpty());
+}
+
+TEST_F(Buying, AFailedSaveNeitherLosesAPurchaseNorPaysItTwice) {
+    enum class Then { Killed, SavedByTheGame, SavedByTheRetry };
+    for (const Then then : {Then::Killed, Then::SavedByTheGame, Then::SavedByTheRetry}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        switchOff();
+        editProfile(Json::object({{"premium", false}}));
+        startPastTutorial();
+        disk().failWrites("quiz_profile");
+        store().script().answer = Answer::Purchased;
+        buy(inapps::premium);
+        advance(6s);
+        EXPECT_THAT(store().consumed(), IsEmpty());
+        EXPECT_THAT(store().unfinished(), SizeIs(1));
+
+        disk().allowWrites();
+        if (then == Then::SavedByTheGame) suspend();
+        if (then == Then::SavedByTheRetry) advance(6s);
+        EXPECT_THAT(store().consumed(), SizeIs(then == Then::Killed ? 0 : 1));
+        kill();
+        start();
+        EXPECT_EQ(savedCoins(), 500);
+        EXPECT_EQ(savedProfile()["premium"], Json(true));
+        EXPECT_THAT(store().unfinished(), IsEmpty());
+    }
+}
+
+TEST_F(Buying, AnUnknownProductIsReportedAndGivesNothing) {
+    startPastTutorial();
+    store().report("credits2000", Answer::Purchased);
+    advance(300ms);
+    EXPECT_THAT(systemTexts(), Contains("Unknown Inapp credits2000"));
+    EXPECT_EQ(profile().credits, 0);
+    EXPECT_THAT(store().unfinished(), IsEmpty());
+}
+
+TEST_F(Buying, TheShopKeepsItsPricesOfflineAndWhenRebuilt) {
+    services().setDown(true);
+    editProfile(Json::object({{"tutorial", false}, {"credits", 7}}));
+    launch();
+    EXPECT_EQ(shop().inappPopup().item(1).label().text(), "empty");
+
+    services().setDown(false);
+    start();
+    services().setDown(true);
+    start();
+    shop().rebuildPopups();
+    openShop();
+    EXPECT_TRUE(shows("17,99€"));
+    pressBack();
+    advance(300ms);
+    EXPECT_EQ(popup(), "none");
+    EXPECT_FALSE(shows("17,99€"));
+}
+
+class PremiumOffer : public Shopping {
+protected:
+    /// Until it has slid in.
+    void openOffer() {
+        shop().premiumPopup().appear(owner(), [this] { ++closings; });
+        advance(420ms);
+    }
+
+    int closings = 0;
+};
+
+TEST_F(PremiumOffer, ClosesOnlyAfterItsCountdown) {
+    startPastTutorial();
+    for (int showing = 1; showing <= 2; ++showing) {
+        openOffer();
+        for (const char* digit : {"3", "2", "1"}) {
+            advance(800ms);
+            EXPECT_EQ(findText(digit).parent(), findNamed("close_button_premium").parent());
+            tapNamed("close_button_premium");
+            pressBack();
+            ASSERT_TRUE(shop().premiumPopup().active());
+            advance(140ms);
+        }
+        advance(100ms);
+        tapNamed("close_button_premium");
+        EXPECT_EQ(closings, showing - 1);
+        advance(450ms);
+        EXPECT_EQ(closings, showing);
+        EXPECT_EQ(popup(), "none");
+    }
+}
+
+TEST_F(PremiumOffer, AnUpgradeIsSavedAtOnceButWaitsForTheCountdown) {
+    startPastTutorial();
+    openOffer();
+    tapText("Go Premium");
+    answer("Buy");
+    EXPECT_EQ(savedCoins(), 500);
+    EXPECT_EQ(savedProfile()["premium"], Json(true));
+    EXPECT_THAT(store().consumed(), ElementsAre("premium"));
+
+    advance(4s);
+    EXPECT_EQ(closings, 0);
+    pressBack();
+    advance(450ms);
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(PremiumOffer, AnyAnswerOfTheStoreClosesItAfterTheCountdown) {
+    setup().device = "iphone5";
+    startPastTutorial();
+    for (const Answer state : {Answer::Cancelled, Answer::Failed, Answer::Purchased}) {
+        EXPECT_FALSE(profile().premium);
+        store().script().answer = state;
+        openOffer();
+        advance(3100ms);
+        tapText("Go Premium");
+        advance(500ms);
+        EXPECT_EQ(popup(), "none");
+        if (state == Answer::Failed) answer("Ok");
+    }
+    EXPECT_EQ(closings, 3);
+    EXPECT_TRUE(profile().premium);
+    EXPECT_EQ(profile().credits, 500);
+    EXPECT_EQ(store().requested().back(), "premiumPL");
+}
+
+TEST_F(PremiumOffer, ShowsThePriceOfThePreviousRunsListing) {
+    setup().locale = "ru_RU";
+    startPastTutorial();
+    openOffer();
+    EXPECT_TRUE(shows("Премиум"));
+    EXPECT_TRUE(shows("(1.79€)"));
+    start();
+    openOffer();
+    EXPECT_TRUE(shows("(1,79€)"));
+}
+
+}  // namespace
