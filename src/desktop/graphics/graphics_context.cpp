@@ -3,13 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#ifdef __SANITIZE_ADDRESS__
-// What the OpenGL driver keeps in its globals would count as leaked once it was unloaded, so it stays loaded.
-extern "C" int dlclose(void* /*library*/) noexcept {
-    return 0;
-}
-#endif
-
 namespace desktop {
 
 namespace {
