@@ -81,11 +81,12 @@ void run(const Options& options, const HostedApp& hosted) {
     const DocumentsLock lock(options.documents);
     const engine::DeviceInfo device = describeDevice(options.device, options.locale, options.simulator);
     const engine::DisplayConfig display = hosted.displayConfig(device);
-    const Window window(display.content, resources / "images/app_icon.png");
 
     StdoutConsole console;
     DiskFiles files(resources, options.documents, freshTemporary(options.documents));
+    // These outlast the window: a browser's idle connection can hold up their stop for a few seconds.
     const LocalServices services(files);
+    const Window window(display.content, resources / "images/app_icon.png");
     Machine machine({.device = device,
                      .display = display,
                      .window = window.handle(),

@@ -16,6 +16,17 @@ using engine::KeyEvent;
 using engine::Typing;
 using Phase = engine::Touch::Phase;
 
+namespace {
+
+/// On a keyboard without Latin letters, such as a Russian one, a letter key goes by its place.
+SDL_Keycode keyOf(const SDL_Keysym& key) {
+    const bool letterKey = key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z;
+    const bool ascii = key.sym > SDLK_UNKNOWN && key.sym <= SDLK_DELETE;
+    return letterKey && !ascii ? SDLK_a + (key.scancode - SDL_SCANCODE_A) : key.sym;
+}
+
+}  // namespace
+
 void Input::poll() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) handle(event);
@@ -100,7 +111,7 @@ void Input::handleWindow(const SDL_Event& event) {
 
 void Input::handleKey(const SDL_Event& event) {
     engine::Display& display = machine_.platform().display;
-    const SDL_Keycode key = event.key.keysym.sym;
+    const SDL_Keycode key = keyOf(event.key.keysym);
     const bool down = event.type == SDL_KEYDOWN;
     const auto phase = down ? KeyEvent::Phase::Down : KeyEvent::Phase::Up;
 
