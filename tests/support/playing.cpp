@@ -48,7 +48,9 @@ void awaitWinPopup(GameHarness& harness) {
 
 void editProfile(GameHarness& harness, const Json& keys) {
     const std::string file = "quiz_profile";
-    harness.writeJson(file, merged(harness.readJson(file), keys));
+    // Without this key it would pass for the profile of an older version, which cannot be reset.
+    const Json fresh = Json::object({{"currentLevel", 0}});
+    harness.writeJson(file, merged(merged(fresh, harness.readJson(file)), keys));
 }
 
 void editProgress(GameHarness& harness, const std::string& playlistId, const Json& keys) {
@@ -84,6 +86,11 @@ void awaitScene(GameHarness& harness, std::string_view name) {
         await(harness, name, arrived);
         harness.advance(settleTime);
     }
+}
+
+void openOptions(GameHarness& harness) {
+    harness.tapNamed("btn_options");
+    awaitScene(harness, game::scene_names::options);
 }
 
 engine::Object tileOf(GameHarness& harness, const std::string& playlist) {

@@ -25,6 +25,7 @@ game::Profile& profile(GameHarness& harness);
 std::string scene(GameHarness& harness);
 /// Waits until that scene has come in and no loading overlay covers it.
 void awaitScene(GameHarness& harness, std::string_view name);
+void openOptions(GameHarness& harness);
 
 engine::Object tileOf(GameHarness& harness, const std::string& playlist);
 /// The level, "locked" or "completed".
@@ -63,6 +64,7 @@ protected:
     game::Profile& profile() { return player::profile(*this); }
     std::string scene() { return player::scene(*this); }
     void awaitScene(std::string_view name) { player::awaitScene(*this, name); }
+    void openOptions() { player::openOptions(*this); }
 
     engine::Object tileOf(const std::string& playlist) { return player::tileOf(*this, playlist); }
     std::string badgeOf(const std::string& playlist) { return player::badgeOf(*this, playlist); }

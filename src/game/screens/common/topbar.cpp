@@ -14,9 +14,9 @@ namespace {
 constexpr const char* frames = "topbar";
 constexpr Millis optionsFadeTime = 200ms;
 
-const char* sceneNameOf(Topbar::SceneType type) {
-    if (type == Topbar::SceneType::Menu) return scene_names::menu;
-    return type == Topbar::SceneType::Game ? scene_names::game : scene_names::options;
+const char* nameOf(Topbar::SceneType type) {
+    if (type == Topbar::SceneType::Menu) return "menu";
+    return type == Topbar::SceneType::Game ? "game" : "options";
 }
 
 }  // namespace
@@ -92,7 +92,8 @@ void Topbar::setOptionsHidden(bool hidden) {
 }
 
 void Topbar::onKey() {
-    if (kit_.scenes.currentName() != sceneNameOf(sceneType_)) return;
+    // Part of the name is enough: a bar also answers for the earlier screen of its kind.
+    if (kit_.scenes.currentName().find(nameOf(sceneType_)) == std::string::npos) return;
 
     const bool atHome = sceneType_ == SceneType::Menu;
     if (sceneType_ != SceneType::Options && context_.exitPopup != nullptr && !context_.gameState.won) {
