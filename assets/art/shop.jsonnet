@@ -132,7 +132,8 @@ local shopPanel =
 
   'images/popup_premium/bg_popup_premium.png': premiumPanel,
   'images/popup_premium/logo_premium.png': svg.picture(150, 110, [
-    shapes.record(75, 55, 54, p.amber),
+    svg.ring(75, 55, 52, p.amber, 5),
+    shapes.record(75, 55, 51.5, p.amber),
     svg.at(75, 56, 1, [svg.disc(0, 0, 20, p.vinyl), svg.at(0, 0, 0.86, crown)]),
   ]),
   'images/popup_premium/btn_close_empty.png': shapes.roundButton(32, 33, p.tomato, []),

@@ -50,7 +50,6 @@ local premiumOffer(device) =
     bg_premium: box(x, top + panel.h / 2, panel.w, panel.h),
     top_img: box(x, top + 24, 150, 110),
     txt_bandeau: { x: x, y: top + panel.ribbonY, w: 190 },
-    // The countdown is drawn one below the button's centre, and the face's centre lies above it.
     close_button_premium:
       close { ecart_X: 0, w_cross: 15, h_cross: 15, x_cross: close.x, y_cross: close.y + c.faceOffset },
     premium_advantages_text:

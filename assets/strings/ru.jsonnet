@@ -92,12 +92,12 @@
 
   // Free coins (an amount stands between incentive_2 and incentive_3)
   free_credits: 'Бесплатные монеты',
-  get_credits_2: 'Заработай монеты',
+  get_credits_2: 'бесплатно!',
   gift_download: 'Скачать игру',
   gift_rate: 'Оценить Pellora',
   gift_share: 'Поделиться',
   gift_video: 'Смотреть видео',
-  incentive: 'Установи и открой бесплатное приложение',
+  incentive: 'УСТАНОВИ БЕСПЛАТНУЮ ИГРУ',
   incentive_2: 'Получи ',
   incentive_3: ' монет',
   btn_download: 'Скачать',

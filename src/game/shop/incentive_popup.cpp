@@ -27,7 +27,7 @@ IncentivePopup::IncentivePopup(const Toolkit& kit, Shop& shop)
     Image::create(panel(), "images/coins_title.png", {centre.x, row(0.03)});
     const Text text1 = Text::create(panel(), {.text = kit_.words.getText("incentive"),
                                               .x = centre.x,
-                                              .y = row(0.745),
+                                              .y = row(0.725),
                                               .font = kit_.fd.getFont("m"),
                                               .fontSize = 9,
                                               .color = shop_style::titleColor,
@@ -42,13 +42,15 @@ IncentivePopup::IncentivePopup(const Toolkit& kit, Shop& shop)
     logoHolder_ = Group::createSized(panel(), {centre.x, row(0.505), 0.36 * width, 0.36 * width});
     showIcon();
 
-    const Button downBtn = Button::create(panel(), {.box = {centre.x, row(0.865), inner, 0.2 * inner},
-                                                    .defaultFile = "images/free_coins_normal.png",
-                                                    .overFile = "images/free_coins_hover.png",
-                                                    .label = kit_.words.getText("btn_download"),
-                                                    .font = kit_.fd.getFont("m"),
-                                                    .fontSize = 12,
-                                                    .labelOffset = shop_style::aboveLip});
+    const double buttonWidth = 0.72 * width;
+    const Button downBtn =
+        Button::create(panel(), {.box = {centre.x, row(0.86), buttonWidth, 0.2 * buttonWidth},
+                                 .defaultFile = "images/free_coins_normal.png",
+                                 .overFile = "images/free_coins_hover.png",
+                                 .label = kit_.words.getText("btn_download"),
+                                 .font = kit_.fd.getFont("m"),
+                                 .fontSize = 12,
+                                 .labelOffset = shop_style::aboveLip});
     downBtn.setName("downBtn");
     downBtn.onRelease(*this, [this] { DownloadIncentive(); });
     kit_.words.addFollower(downBtn, "btn_download");

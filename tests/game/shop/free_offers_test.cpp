@@ -72,7 +72,7 @@ TEST_F(FreeCoins, EveryFormKeepsItsButtonsApartAndOnItsPanel) {
             EXPECT_EQ(showsNamed("downloadBtn"), download);
             EXPECT_EQ(showsNamed("videoBtn"), video);
 
-            double above = findText("Earn free coins").bounds().bottom;
+            double above = findText("for free!").bounds().bottom;
             for (const char* name : {"downloadBtn", "rateBtn", "fbShareBtn", "videoBtn"}) {
                 if (!showsNamed(name)) continue;
                 EXPECT_GT(findNamed(name).bounds().top, above) << name;

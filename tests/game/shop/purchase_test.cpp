@@ -1,4 +1,5 @@
 #include "desktop/stand_ins/services/local_services.hpp"
+#include "game/shop/layout_inapp_popup.hpp"
 #include "game/shop/shopping.hpp"
 
 namespace {
@@ -199,6 +200,19 @@ TEST_F(Buying, TheShopKeepsItsPricesOfflineAndWhenRebuilt) {
     advance(300ms);
     EXPECT_EQ(popup(), "none");
     EXPECT_FALSE(shows("17,99€"));
+}
+
+TEST_F(Buying, TheShopBuiltFromTheLayoutShowsOnceUntilHidden) {
+    startPastTutorial();
+    LayoutInappPopup holder(app().kit());
+    holder.create();
+    EXPECT_TRUE(holder.show());
+    EXPECT_FALSE(holder.show());
+    advance(250ms);
+    EXPECT_TRUE(showsNamed("dark_bg"));
+    holder.hide();
+    advance(250ms);
+    EXPECT_FALSE(showsNamed("dark_bg"));
 }
 
 class PremiumOffer : public Shopping {
