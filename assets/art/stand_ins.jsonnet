@@ -15,42 +15,44 @@ local post = on(p.blue, [
   svg.faded(0.3, [shape('M0 76q12.5 -7 25 0t25 0t25 0t25 0V100H0Z', p.ink)]),
   svg.turned(-10, [rect(19, 27, 62, 44, p.card, 6), line('M24 33L50 53L76 33', p.sand, 3.5), disc(50, 53, 7, p.tomato)]),
 ]);
-local lantern = on(p.ink, [
-  svg.faded(0.14, [disc(50, 54, 40, p.amber)]),
-  svg.ring(50, 21, 7, p.lilac, 3),
-  rect(33, 36, 34, 40, p.amber, 9),
-  shape('M50 45q8 11 8 15a8 8 0 0 1 -16 0q0 -4 8 -15Z', p.card),
-  shape('M31 39L42 26H58L69 39Z', p.plum),
-  rect(31, 73, 38, 8, p.plum, 3),
+local drum = on(p.amber, [
+  svg.mirrored([line('M20 16L42 36', brown, 4.5), disc(42, 36, 4.5, brown)]),
+  shape('M22 50V74a28 10 0 0 0 56 0V50Z', p.tomato),
+  line('M25 57L36 78L50 62L64 78L75 57', p.card, 3),
+  oval(50, 50, 28, 10, p.card),
 ]);
-local turnip = on(p.amber, [
-  [svg.turned(degrees, [oval(50, 25, 7, 16, p.teal)]) for degrees in [-30, 0, 30]],
-  shape('M25 57a25 20 0 0 1 50 0Q75 74 56 80L50 92L44 80Q25 74 25 57Z', p.card),
-  shape('M25 57a25 20 0 0 1 50 0Q50 64 25 57Z', p.plum),
+local moon = on(p.plum, [
+  disc(46, 52, 31, p.amber),
+  disc(65, 41, 26, p.plum),
+  line('M23 54q5 6 11 1', p.ink, 2.5),
+  sparkle(68, 38, 20, p.card),
+  sparkle(83, 60, 11, p.card),
 ]);
-local kite = on(p.teal, [
-  line('M42 68Q40 84 28 80T12 90', p.card, 2.5),
-  shape('M68 12L82 42L42 70L36 24Z', p.card),
-  shape('M68 12L82 42L59 33ZM36 24L59 33L42 70Z', p.tomato),
+local tiles = on(p.teal, [
+  [
+    svg.at(x, y, 1, [rect(0, 0, 31, 31, if x == y then p.card else p.ink, 7)] + [
+      line('M7 %d q4.25 -5 8.5 0t8.5 0' % wave, if x == y then p.blue else p.card, 2.5)
+      for wave in [12, 20]
+    ])
+    for x in [16, 53]
+    for y in [16, 53]
+  ],
 ]);
-local otter = on(p.tomato, [
-  svg.mirrored([disc(25, 34, 8, brown)]),
-  oval(50, 100, 27, 34, brown),
-  oval(50, 50, 31, 26, brown),
-  oval(50, 61, 19, 13, fair),
-  oval(50, 54, 6.5, 4.5, p.ink),
-  svg.mirrored([disc(37, 44, 3.2, p.ink), line('M50 57q0 8 -8 7', p.ink, 2), line('M33 59L16 56M33 64L17 67', p.card, 1.5)]),
+local bistro = on(p.ink, [
+  [disc(50, 50, ring[0], ring[1]) for ring in [[27, p.card], [20, p.tomato], [13, p.card], [6, p.tomato]]],
+  line('M14 44V74M9 28V39q5 8 10 0V28M14 28V44', p.amber, 2.8),
+  line('M85 28V74', p.amber, 2.8),
+  shape('M85 27q9 10 6 27H85Z', p.amber),
 ]);
-local comet = on(p.plum, [
-  shape('M24 50L72 12L64 30L88 18L72 42L86 38L50 76Z', p.tomato),
-  disc(37, 63, 19, p.amber),
-  [disc(spot[0], spot[1], 3.2, brown) for spot in [[31, 56], [45, 61], [34, 71]]],
-  sparkle(20, 22, 16, p.card),
-  sparkle(78, 78, 12, p.card),
+local ridge = on(p.tomato, [
+  disc(72, 28, 11, p.amber),
+  shape('M44 100L74 50L100 86V100Z', p.ink),
+  shape('M0 100V84L38 28L86 100Z', p.plum),
+  shape('M38 28L51 47.5L43 44L37 51L32 44L24.5 48Z', p.card),
 ]);
 
 // In the order of the maker service's apps.
-local apps = [post, lantern, turnip, kite, otter, comet];
+local apps = [drum, post, moon, tiles, bistro, ridge];
 
 // Each style gives what lies behind the head and what lies over it.
 local fringe(color) = shape('M29 46a21 23 0 0 1 42 0Q56 42 46 33Q40 43 29 46Z', color);

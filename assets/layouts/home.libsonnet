@@ -18,9 +18,9 @@ function(device)
     groups_categories: { x: device.w / 2 - columnStep, y: 63, ecart_x: columnStep, ecart_y: 134 },
     jaquette_categories: box(0, coverY, tile, tile),
     lip_categories: box(0, coverY + 3, tile, tile) { path: c.path('home_categories/cover_lip') },
-    titre_categories: { x: 0, y: coverY + tile / 2 + 17, maxWidth: columnStep - 4 },
+    titre_categories: { x: 0, y: coverY + tile / 2 + 17, maxWidth: columnStep - 10 },
     badge_categories: box(tile / 2 - 8, coverY - tile / 2 + 8, 28, 28) { x_offset: 0, y_offset: 0, font_size: 13, maxWidth: 20 },
-    arrow_tuto: box(9, 78, 40, 48),
+    arrow_tuto: box(9, 94, 40, 48),
     text_tuto: { x_decalage: 28, y_decalage: 19, w: 205, h: 72, font_size: 18 },
   };
 

@@ -17,7 +17,8 @@ function(device)
       c.rect('overlay', color.paper, box(midX, midY, device.w, device.h - c.topBarHeight), 0.8),
       c.iconButton('btn_prev', 'popup_playlist/btn_previous_playlist', box(midX - pagerX, coversY, 28, 44)),
       c.iconButton('btn_next', 'popup_playlist/btn_next_playlist', box(midX + pagerX, coversY, 28, 44)),
-      c.iconButton('close_buy_cat', 'popup_playlist/btn_close_playlist', box(device.w - 28, c.topBarHeight + 32, 28, 31)),
+      // Low enough for its tap zone to stay clear of the coin counter.
+      c.iconButton('close_buy_cat', 'popup_playlist/btn_close_playlist', box(device.w - 28, c.topBarHeight + 38, 28, 31)),
       c.button('btn_buy_cat', 'popup_playlist/btn_buyplaylist_green', box(midX, buyY, 232, 52)),
       // The coin and the closing bracket follow the price, so the price starts left of the centre.
       c.caption('text_buy_cat', 'get_cat', midX - 14, buyY, 18, 180),

@@ -88,6 +88,23 @@ TEST_F(HomeScreen, BadgesFollowTheProgress) {
     EXPECT_EQ(allNamed("badge").size(), 6U);
 }
 
+TEST_F(HomeScreen, FinishedPlaylistThatGainsSongsLosesItsTick) {
+    editProgress("2", Json::object({{"unlocked", true}}));
+    services().script("/catalogue/api/get_songs/2/",
+                      {.body = R"({"elements": [{"id": "201", "answer": "Beethoven", "score": 1}]})"});
+    startPastTutorial();
+    app().downloadManager().findCategory("2")->finishLevel();
+    start();
+    ASSERT_EQ(badgeOf("Classical"), "completed");
+
+    services().clearScripts();
+    quit();
+    editProgress("2", Json::object({{"remoteVersion", 0}}));
+    skipAhead(48h);
+    start();
+    EXPECT_EQ(badgeOf("Classical"), "2");
+}
+
 TEST_F(HomeScreen, PlaceholdersGiveWayToTilesAndAFailedThumbnailToTheDefaultCover) {
     startPastTutorial();
     quit();

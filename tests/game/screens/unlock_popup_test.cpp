@@ -37,7 +37,7 @@ protected:
     std::vector<std::string> unlockEvents() {
         std::vector<std::string> found;
         for (const auto& event : analyticsEvents()) {
-            if (event.id.starts_with("category:"))
+            if (event.id.starts_with("category:unlock:"))
                 found.push_back(fmt::format("{} {}", event.id, event.amount.value_or(-1)));
         }
         return found;
@@ -253,9 +253,9 @@ TEST_F(UnlockPopup, LastSongLeadsToCongratulationsAndALockedPlaylist) {
     skipToLastSongs(1);
     openPlaylist("Sing-along");
     solve();
-    continueToNextLevel();
+    tapNamed("btn_continue");
     awaitScene(scene_names::menu);
-    EXPECT_TRUE(shows("You named every song! Ready for another playlist?"));
+    EXPECT_TRUE(shows("You named every song!\nReady for another playlist?"));
     EXPECT_THAT(card(), AnyOf("Folk", "Winter"));
     EXPECT_FALSE(showsNamed("btn_options"));
 

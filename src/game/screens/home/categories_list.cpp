@@ -31,7 +31,8 @@ CategoriesList::CategoriesList(const Toolkit& kit, DownloadManager& downloadMana
     kit.wiggle(*this, [this] { wiggle(); });
     downloadManager.thumbnailCallback.connect(
         *this, [this](const std::string&, Category& playlist) { insertCategory(playlist); });
-    downloadManager.refresh();
+    // The pass may bring new songs for a playlist whose tile already says that it is finished.
+    downloadManager.refresh(*this, [this] { refresh(); });
 
     for (int cell = 0; const Category* playlist = downloadManager.getCategory(cell + 1); ++cell) {
         placeholders_.try_emplace(cell, kit, scrollview_.content(), getPosition(cell), *playlist);
