@@ -13,6 +13,7 @@
 #include "game/legacy/content/network_check.hpp"
 #include "game/legacy/game_link.hpp"
 #include "game/legacy/options/level_reset.hpp"
+#include "game/legacy/playback/music_manager.hpp"
 #include "game/legacy/save_manager.hpp"
 #include "game/shop/shop.hpp"
 #include "game/toolkit/toolkit.hpp"
@@ -51,6 +52,7 @@ public:
         {kit_, shop_.maker(), session, connection, library, saves, loadingPopup, downloader, chooser}};
     NetworkCheck networkCheck{
         {kit_, shop_.maker(), session, connection, library, game, saves, offlineAlert, loadingPopup, loader}};
+    MusicManager mManager{kit_, session, connection, library, downloader, loadingPopup};
     LevelReset reset{{kit_, shop_, connection, level, library, game, saves}};
 
 private:

@@ -68,6 +68,10 @@ FileRef songCover(const std::string& musicId);
 /// The first song's two files in the resources.
 namespace shipped {
 
+inline bool includes(int playlistPosition, const Fiche& fiche) {
+    return playlistPosition == 1 && fiche.id <= LOCAL_STOCKED_CONTENTS;
+}
+
 FileRef excerpt(const std::string& musicId);
 FileRef songCover(const std::string& musicId);
 

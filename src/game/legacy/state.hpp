@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/time.hpp"
 #include "game/foundation/prelude.hpp"
@@ -52,6 +53,7 @@ struct Identity {
     std::string analyticsBuild = "1";
     bool loggedIntoGC = false;
     std::string playerName;
+    std::vector<std::string> Leaderboards;
 };
 
 }  // namespace game::legacy

@@ -1,6 +1,8 @@
 /// Pushes an idle player towards the jokers, and a stuck one towards the promotional pack.
 #pragma once
 
+#include <array>
+
 #include "engine/core/owner.hpp"
 #include "engine/display/object.hpp"
 #include "game/foundation/prelude.hpp"
@@ -25,6 +27,27 @@ public:
     void run();
     /// Ends any wobble, with both buttons upright.
     void rest();
+
+private:
+    struct Wobble {
+        void step();
+
+        Object button;
+        int dir = 1;
+        int bump = 0;  ///< The returns to upright that are still to come.
+    };
+
+    void wobbleIfIdle();
+    void offerIfStuck();
+    void OfferCallback(bool accepted) const;
+    int level() const;
+
+    const Toolkit& kit_;
+    Shop& shop_;
+    LevelState& level_;
+    Offers& offers_;
+    const Identity& identity_;
+    std::array<Wobble, 2> wobbles_;
 };
 
 }  // namespace game::legacy

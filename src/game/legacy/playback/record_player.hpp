@@ -23,14 +23,40 @@ public:
                  const Group& view, std::function<bool()> covered);
 
     /// For the screen to lay over its top bar and decorations.
-    Object tonearm() const;
+    Object tonearm() const { return tonearm_; }
     /// Whether `CircleTouchPlay` takes touches.
-    void setTouchable(bool touchable);
+    void setTouchable(bool touchable) { CircleTouchPlay_.setTouchable(touchable); }
 
     /// What a release of the play button does.
     void PlayContent();
     /// One frame: the tonearm's step and the cut of the scratch sound.
     void run();
+
+private:
+    void build(const Group& view);
+    bool takesGestures() const;
+    void onDiamFootTouch();
+    void similareToDiamFoot(Point at);
+    /// Says whether the touch belongs to a scratch.
+    bool Scratch(const Object& touched, const Touch& touch);
+    void endScratch();
+    void ManageScratchTimer(double frames) const;
+    Channel scratchChannel() const;
+    /// The sixtieths of a second since the previous call.
+    double getDeltaTime();
+
+    const Toolkit& kit_;
+    const Session& session_;
+    MusicManager& mManager_;
+    Sound currRewind_;
+    std::function<bool()> covered_;
+    Object playButton_;
+    Object CircleTouchPlay_;
+    Object tonearm_;
+    bool scratching_ = false;
+    bool movedThisFrame_ = false;
+    int framesSinceMove_ = 0;
+    Millis lastReading_{};
 };
 
 }  // namespace game::legacy

@@ -1,6 +1,9 @@
 /// Asks the player to confirm one of the three paid jokers.
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/core/signal.hpp"
 #include "game/toolkit/slot_popup.hpp"
 
@@ -30,6 +33,21 @@ public:
     Signal<> closePressed;
     /// It has faded.
     Signal<> closed;
+
+private:
+    struct Content {
+        Group group;
+        Button useButton;
+    };
+
+    Content createContent(Joker kind);
+    const Content& contentOf(Joker kind) const { return contents_.at(static_cast<std::size_t>(kind)); }
+
+    const Toolkit& kit_;
+    MusicManager& mManager_;
+    Text description_;
+    std::array<Content, 3> contents_;
+    std::optional<Joker> lastShown_;
 };
 
 }  // namespace game::legacy

@@ -1,6 +1,8 @@
 /// The five overlays that lead a new player through the first level.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/owner.hpp"
@@ -14,6 +16,7 @@ struct Toolkit;
 namespace game::legacy {
 
 class MusicManager;
+class TutoPopup;
 
 enum class TutorialStep { Play, TapLetter, TakeBack, Reveal, Remove };
 
@@ -31,6 +34,7 @@ protected:
 class Tutorial : private Owner {
 public:
     Tutorial(const Toolkit& kit, MusicManager& mManager, const TutorialTargets& targets, Group view);
+    ~Tutorial() override;
 
     /// Builds the overlays and shows the first.
     void PrepareTutorial();
@@ -39,6 +43,19 @@ public:
     void complete(TutorialStep step);
     /// Closes the first overlay if it is up, and says whether it was.
     bool dismissFirst();
+
+private:
+    void build(TutorialStep step);
+    void tutoPlay();
+    void show(TutorialStep step);
+    void hideAll() const;
+    void DestroyTutoPopups();
+
+    const Toolkit& kit_;
+    MusicManager& mManager_;
+    const TutorialTargets& targets_;
+    Group view_;
+    std::map<TutorialStep, std::unique_ptr<TutoPopup>> overlays_;
 };
 
 }  // namespace game::legacy

@@ -119,10 +119,8 @@ void Vinyl::letGo() {
     scratching_ = false;
 }
 
-/// Clockwise counts as positive.
 double Vinyl::calculateMovement(Point point) {
-    const Point moved = point - std::exchange(scratchPoint_, point);
-    return (point.x > 0 ? moved.y : -moved.y) + (point.y < 0 ? moved.x : -moved.x);
+    return clockwiseTravel(std::exchange(scratchPoint_, point), point);
 }
 
 void Vinyl::playScratchingSounds() {
