@@ -53,6 +53,10 @@ StoredNotifications::StoredNotifications(engine::Scheduler& scheduler, engine::F
     launch_ = takeLatestDue();
     if (launch_) after(launchAlertDelay, [this] { dialogs_.showAlert(alertFor(*launch_)); });
     every(checkPeriod, [this] { showDue(); });
+    // No timer runs while the app is suspended, and it may cancel everything as soon as it is back.
+    events_.lifecycle.connect(*this, [this](engine::Lifecycle event) {
+        if (event == engine::Lifecycle::Resume) showDue();
+    });
 }
 
 void StoredNotifications::schedule(std::chrono::seconds delay, engine::Notification notification) {

@@ -51,5 +51,16 @@ TEST_F(ComingBack, LeavingInMidLevelHintsAtTheAnswerOnTopOfTheRevealedLetter) {
     EXPECT_THAT(hints(), IsEmpty());
 }
 
+TEST_F(ComingBack, AReminderThatFellDueWhileTheWindowWasMinimisedIsNotLost) {
+    startPastTutorial();
+    openPlaylist("Sing-along");
+    suspend();
+    const std::string first = hints().at(0);
+    skipAhead(std::chrono::days(4));
+    resume();
+    EXPECT_THAT(systemTexts(), testing::Contains(testing::EndsWith(first)));
+    EXPECT_THAT(hints(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace game
