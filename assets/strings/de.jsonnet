@@ -56,10 +56,10 @@
 
   // Tutorial
   tuto_menu: 'Willkommen! Tippe auf diese Playlist, um loszulegen.',
-  tuto_1: 'Tippe auf die Platte, um den Song zu hören.',
-  tuto_2: 'Erkannt? Tippe auf einen Buchstaben, um die Antwort zu legen.',
-  tuto_3: 'Vertippt? Tippe auf den Buchstaben, um ihn zurückzulegen.',
-  tuto_4: 'Keine Idee? Dieser Joker deckt einen Buchstaben auf. Teste ihn gratis!',
+  tuto_1: 'Tippe auf die Platte und hör dir den Song an.',
+  tuto_2: 'Erkannt? Tippe auf einen Buchstaben der Antwort.',
+  tuto_3: 'Vertippt? Ein Tippen legt den Buchstaben zurück.',
+  tuto_4: 'Dieser Joker verrät einen Buchstaben. Jetzt gratis!',
   tuto_5: 'Und dieser entfernt falsche Buchstaben.',
   tuto_15: self.tuto_3,
 

@@ -4,6 +4,12 @@
 #include "game/toolkit/ui_kit.hpp"
 
 namespace game {
+namespace {
+
+constexpr Size cardMargin{10, 4};
+constexpr double cardCorner = 12;
+
+}  // namespace
 
 void drawTutoStep(const Toolkit& kit, int hint, const Group& parent) {
     kit.log("TUTO", fmt::format("Step: {}", hint));
@@ -21,6 +27,12 @@ void drawTutoStep(const Toolkit& kit, int hint, const Group& parent) {
                                             .align = frame.align()});
     text.setName(frame.name);
     text.setAnchor(frame.number("anchorX", 0.5), 0.5);
+
+    // Keeps the labels that show through the dimmer from running into the hint.
+    const Point centre = parent.toLocal(text.bounds().centre());
+    Shape::rect(parent, {centre.x, centre.y, frame.w + 2 * cardMargin.w, frame.h + 2 * cardMargin.h},
+                frame.color("card"), cardCorner);
+    text.toFront();
 }
 
 }  // namespace game

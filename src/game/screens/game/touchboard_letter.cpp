@@ -72,7 +72,7 @@ void TouchboardLetter::appear() {
 }
 
 void TouchboardLetter::toggle() {
-    if (switching_ || revealed_ || removed_ || untouchable_.pending() || state_.solved()) return;
+    if (revealed_ || untouchable_.pending() || state_.solved()) return;
     if (inRack_ && tutorialAllows(tutorial_step::takeBack)) {
         toggleHomeCb();
         goBackHome();
@@ -105,16 +105,17 @@ void TouchboardLetter::goToSpot(int slot) {
           .y = at.y,
           .xScale = to.w / from.w * state_.rackScale,
           .yScale = to.h / from.h * state_.rackScale},
-         kit_.config.touchboard.transTime, [this] { switching_ = false; });
+         kit_.config.touchboard.transTime, [this] { group_.setTouchable(true); });
 }
 
 void TouchboardLetter::goBackHome() {
     kit_.audio.play(kit_.sounds.rackTap);
     leaveSlot();
-    switching_ = true;
+    // On its way it takes no tap, and must not catch one that is meant for a tile below it.
+    group_.setTouchable(false);
     const Point home = getPosition();
     move({.x = home.x, .y = home.y, .scale = 1}, kit_.config.touchboard.transTime,
-         [this] { switching_ = false; });
+         [this] { group_.setTouchable(true); });
 }
 
 void TouchboardLetter::reveal(int slot) {
@@ -129,6 +130,7 @@ void TouchboardLetter::reveal(int slot) {
 void TouchboardLetter::remove() {
     leaveSlot();
     removed_ = true;
+    group_.setTouchable(false);
     move({.y = group_.y() + fallHeight}, kit_.config.touchboard.removeTime,
          [this] { group_.setVisible(false); });
 }

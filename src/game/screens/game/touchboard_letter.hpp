@@ -54,7 +54,6 @@ private:
     Task untouchable_;
     int rackIndex_;
     bool inRack_ = false;
-    bool switching_ = false;
     bool revealed_ = false;
     bool removed_;
 };

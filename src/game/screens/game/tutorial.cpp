@@ -32,7 +32,7 @@ bool Tutorial::waitsFor(int step) const {
 void Tutorial::createTutoLaunchButton(Callback startLevel) {
     kit_.log("GAME", "tuto");
     newOverlay();
-    const Object dimmer = darkBg(kit_.display, tutoGroup_, launchDimming);
+    darkBg(kit_.display, tutoGroup_, launchDimming);
     const Group record = Group::create(tutoGroup_, screenFrame(kit_, "vinyl_group").position());
     drawRecord(record);
 
@@ -40,9 +40,7 @@ void Tutorial::createTutoLaunchButton(Callback startLevel) {
     const int hint = std::clamp(kit_.profile.tutorialStep, firstHint, lastHint);
     drawTutoStep(kit_, hint, hint == firstHint ? record : tutoGroup_);
 
-    // A player who comes back is shown a hint about something else, and must get on by following it.
-    const Object zone =
-        hint == firstHint ? Shape::rect(record, screenFrame(kit_, "vinyl_disc").box(), transparent) : dimmer;
+    const Shape zone = Shape::rect(record, screenFrame(kit_, "vinyl_disc").box(), transparent);
     zone.onTouch(*this, [this, startLevel = std::move(startLevel)](const Touch&) {
         kit_.log("TUTO", "Touch zone");
         clear();
