@@ -89,6 +89,9 @@ function(catalogue_playlist playlist first_song)
     catalogue_copy("${songs}" "${served}/songs/${playlist}.json")
     if(playlist STREQUAL shipped_playlist)
         catalogue_copy("${songs}" "${shipped}/${playlist}/songs_list")
+        # The earlier screens look for the first song under names of their own.
+        catalogue_copy("${folder}/musics/preview_${first_song}.mp3" "${PELLORA_RESOURCES}/rsc/${first_song}.mp3")
+        catalogue_copy("${folder}/musics/cover_${first_song}.jpg" "${PELLORA_RESOURCES}/rsc/${first_song}.jpeg")
     endif()
 endfunction()
 

@@ -72,6 +72,8 @@
   opt_feedback_hint: 'Eine Idee, ein Problem, ein Song fehlt? Wir freuen uns auf deine Nachricht.',
   opt_reset: 'Von vorn beginnen',
   opt_reset_hint: 'Setze alle Playlists auf Level 1 zurück. Freigeschaltete bleiben dir erhalten.',
+  sounds: 'Töne',
+  btn_report: 'Problem melden',
   impossible: 'Nichts zurückzusetzen',
   already_lvl_1: 'Du bist schon auf Level 1.',
   valide_reset_title: 'Von vorn beginnen?',

@@ -72,6 +72,8 @@
   opt_feedback_hint: 'An idea, a problem, a song we missed? Tell us all about it.',
   opt_reset: 'Start over',
   opt_reset_hint: 'Play every playlist from the top. Unlocked ones stay open.',
+  sounds: 'Sounds',
+  btn_report: 'Report a problem',
   impossible: 'Nothing to reset',
   already_lvl_1: 'You’re already at level 1.',
   valide_reset_title: 'Start over?',

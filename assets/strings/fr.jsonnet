@@ -72,6 +72,8 @@
   opt_feedback_hint: 'Une idée, un souci, un morceau oublié ? Dis-nous tout.',
   opt_reset: 'Tout recommencer',
   opt_reset_hint: 'Remets chaque playlist au niveau 1. Tu gardes celles que tu as débloquées.',
+  sounds: 'Sons',
+  btn_report: 'Signaler un problème',
   impossible: 'Rien à effacer',
   already_lvl_1: 'Tu es déjà au niveau 1.',
   valide_reset_title: 'Tout recommencer ?',

@@ -6,6 +6,7 @@
 #include "game/legacy/coins.hpp"
 #include "game/legacy/common/loader_popup.hpp"
 #include "game/legacy/common/offline_alert.hpp"
+#include "game/legacy/common/quit_popup.hpp"
 #include "game/legacy/common/shop_door.hpp"
 #include "game/legacy/content/catalogue_loader.hpp"
 #include "game/legacy/content/downloader.hpp"
@@ -44,6 +45,7 @@ public:
 
     ShopDoor shopDoor{kit_, session, shop_};
     OfflineAlert offlineAlert{kit_};
+    QuitPopup quitPopup{kit_, session};
     LoaderPopup loadingPopup{kit_};
 
     Downloader downloader{kit_, session, connection, library, coins, loadingPopup};

@@ -13,6 +13,7 @@ namespace game::legacy {
 
 class Library;
 struct GameLink;
+struct LevelDatabase;
 
 Offers loadOffers(const Files& files);
 
@@ -23,8 +24,12 @@ public:
 
     /// The profile, with the board if there is one, and every playlist's level records.
     void SaveData();
-    /// Reads a playlist's level records; without a file that decodes, they are the default ones.
+    /// Reads a playlist's level records, unless it has some already: those are never older than the file.
+    /// Without a file that decodes, they are the default ones.
     void loadLevelDatabase(int position);
+    LevelDatabase setDefaultDB(int position) const;
+    /// During the tutorial, makes the shipped song the only one of the first playlist.
+    void setDefaultDBTUTO();
 
     /// Schedules the reminder that promises a free letter.
     void LaunchNotifications();

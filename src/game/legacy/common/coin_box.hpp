@@ -32,6 +32,7 @@ public:
 
 private:
     const LayoutFrame& frame(std::string_view name) const;
+    void createText();
     void createBackground() const;
     void PlacerCoins() const;
 

@@ -30,9 +30,6 @@ public:
     Signal<> closed;
 
 private:
-    void build();
-
-    const Toolkit& kit_;
     Object fill_;
     Task loop_;
     Task closing_;

@@ -36,6 +36,7 @@ public:
 
 private:
     void IncenteInapp() const;
+    bool storeCanSell() const;
 
     const Toolkit& kit_;
     const Session& session_;

@@ -61,6 +61,8 @@ public:
 
 private:
     void download(int position, int songPosition, int attempt);
+    void onArrived(int position, int songPosition, int attempt);
+    void standInForExcerpt(int position, const Song& song);
     void fetchCover(const Song& song);
     void onProgress(int position, int songPosition, const WebProgress& progress);
     void onEnded(int position);
@@ -73,7 +75,7 @@ private:
     Coins& coins_;
     LoaderPopup& loadingPopup_;
     std::map<std::string, int> currentDLid_;
-    std::map<std::string, Task> excerpts_;  ///< Downloads by song id.
+    std::set<std::string> underWay_;  ///< The ids of the songs being downloaded.
     double progressCounter_ = 0;
     bool isFirstPassage_ = true;
 };

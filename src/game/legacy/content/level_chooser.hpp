@@ -41,6 +41,8 @@ public:
 
 private:
     void leavePlaylist();
+    void takeSong(const std::string& musicId);
+    void dealLetters(bool keepSavedBoard);
 
     const Toolkit& kit_;
     const Session& session_;

@@ -1,0 +1,48 @@
+// The earlier screens' options, coin box and loading panel.
+local sizes = import '../art/sizes.libsonnet';
+local c = import 'common.libsonnet';
+
+local box = c.box;
+
+function(device)
+  local midX = device.w / 2;
+  local barHeight = device.w * c.topBarHeight / 320;
+  local rowWidth = 0.95 * device.w, rowHeight = rowWidth / 6;
+  local firstRow = barHeight + 24 + rowHeight / 2;
+  local buttonY = firstRow + 2.5 * rowHeight + 49;
+  local listTop = buttonY + 35;
+
+  local switch = sizes.switch;
+  local ends = { x_on: switch.travel / 2, x_off: -switch.travel / 2 };
+
+  // The box is resized to its number: towards the left on Apple devices, elsewhere towards the right.
+  local coinBox = sizes.coinBox;
+  local coins = {
+    coins_group: { x: device.w - 48, y: barHeight / 2 },
+    coins_bg: coinBox { x: if device.apple then 20 else 0, y: 0 },
+    coins_text: { x: 10, y: 0, h: 20, font_size: 14, decalagesup10000: if device.apple then 0 else -2 },
+    coins: box(-26, 3, 14, 14) { y_step: -2, ecart_x: 0 },
+  };
+
+  {
+    'scripts.menu_scene': coins,
+    'scripts.ui.loader_popup': { bg_loader: { w: sizes.loader, h: sizes.loader } },
+    'scripts.opt_scene': {
+      btns_options: { y: firstRow },
+      switch_group: { x: midX + rowWidth / 2 - 16 - switch.w / 2, y: firstRow + rowHeight },
+      contour_switch: box(0, 0, switch.w, switch.h),
+      masque_switch: { path: c.path('switch/mask_switch'), y: 0, scale: 1, offset: 0 },
+      bg_switch: box(0, 0, switch.w + switch.travel, switch.h) + ends,
+      button_switch: box(0, 0, switch.h, switch.h) + ends,
+      fb_btn: box(midX, buttonY, 272, 50) { x_offset: 16 },
+      lang_list: box(midX, (listTop + device.h) / 2, 220, device.h - listTop),
+    },
+    // Just outside the content area, by their top-left corners.
+    borders: {
+      local reach = 100,
+      border_top: box(-reach, -reach, device.w + 2 * reach, reach),
+      border_bottom: box(-reach, device.h, device.w + 2 * reach, reach),
+      border_left: box(-reach, 0, reach, device.h),
+      border_right: box(device.w, 0, reach, device.h),
+    },
+  }
