@@ -1,6 +1,7 @@
 #include "game/legacy/coins.hpp"
 
 #include "game/foundation/foundation.hpp"
+#include "game/foundation/table_helpers.hpp"
 #include "game/legacy/state.hpp"
 
 namespace game::legacy {

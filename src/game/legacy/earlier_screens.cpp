@@ -9,7 +9,8 @@
 namespace game::legacy {
 namespace {
 
-std::string newSessionId(Random& random) {
+/// Draws on a copy, so that the same seed gives the same game with or without the earlier screens.
+std::string newSessionId(Random random) {
     constexpr std::string_view digits = "0123456789abcdef";
     std::string id = "xxxxxxxx-xxxx-xxxx-xxxxxxxxxxxxx";
     for (char& place : id) {

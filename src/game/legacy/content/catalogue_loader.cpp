@@ -1,6 +1,7 @@
 #include "game/legacy/content/catalogue_loader.hpp"
 
 #include "engine/core/url.hpp"
+#include "game/foundation/table_helpers.hpp"
 #include "game/legacy/common/loader_popup.hpp"
 #include "game/legacy/content/downloader.hpp"
 #include "game/legacy/content/level_chooser.hpp"

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.hpp"
 #include "engine/core/utf8.hpp"
+#include "game/foundation/table_helpers.hpp"
 #include "game/legacy/common/loader_popup.hpp"
 #include "game/legacy/content/downloader.hpp"
 #include "game/legacy/state.hpp"
