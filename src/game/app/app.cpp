@@ -1,6 +1,7 @@
 #include "game/app/app.hpp"
 
 #include "game/foundation/display_config.hpp"
+#include "game/legacy/earlier_screens.hpp"
 #include "game/screens/game/game_scene.hpp"
 #include "game/screens/home/menu_scene.hpp"
 #include "game/screens/options/options_scene.hpp"
@@ -8,7 +9,10 @@
 namespace game {
 
 App::App(const Platform& platform, const Settings& settings)
-    : Owner(platform.scheduler), platform_(platform), config_(settings, platform.device) {
+    : Owner(platform.scheduler),
+      platform_(platform),
+      config_(settings, platform.device),
+      earlierScreens_(std::make_unique<legacy::EarlierScreens>(kit_, shop_)) {
     profile_.oldPlayerTest(words_);
     startAnalytics();
     if (!config_.simulator) profile_.uid = kit_.analytics.userId();
@@ -54,6 +58,7 @@ void App::addScenes() {
 }
 
 void App::onSystemEvent(Lifecycle event) {
+    earlierScreens_->onSystemEvent(event);
     switch (event) {
         case Lifecycle::Start:
             maker_.start();
@@ -75,6 +80,7 @@ void App::onNotification(const Notification& notification) {
     if (notification.custom.isNull()) return;
     comeFromNotif_ = true;
     firstLaunch_.loadProfil();
+    earlierScreens_->onNotification();
 }
 
 void App::onABReady() {

@@ -22,6 +22,10 @@
 
 namespace game {
 
+namespace legacy {
+class EarlierScreens;
+}
+
 class App : private Owner {
 public:
     /// Runs the start-up. The host sends `Lifecycle::Start` afterwards.
@@ -38,6 +42,7 @@ public:
     RewardedVideo& rewardedVideo() { return rewardedVideo_; }
     AdsManager& adsManager() { return adsManager_; }
     Shop& shop() { return shop_; }
+    legacy::EarlierScreens& earlierScreens() { return *earlierScreens_; }
 
 private:
     void startAnalytics();
@@ -79,6 +84,7 @@ private:
     Shop shop_{kit_, maker_, fbPipe_, rewardedVideo_, gameState_};
     std::unique_ptr<ExitPopup> exitPopup_ = config_.android ? std::make_unique<ExitPopup>(kit_) : nullptr;
     TopbarContext topbarContext_{kit_, gameState_, shop_, exitPopup_.get()};
+    std::unique_ptr<legacy::EarlierScreens> earlierScreens_;
 
     bool comeFromNotif_ = false;
 };

@@ -29,7 +29,8 @@ EarlierScreens::EarlierScreens(const Toolkit& kit, Shop& shop) : kit_(kit), shop
 
 void EarlierScreens::registerScenes() {
     kit_.scenes.add(optionsSceneName, [this] {
-        return std::make_unique<OptionsScene>(OptionsScene::Context{kit_, shop_, session, level, loader, reset});
+        return std::make_unique<OptionsScene>(
+            OptionsScene::Context{kit_, shop_, session, level, loader, reset});
     });
 }
 
@@ -40,7 +41,8 @@ void EarlierScreens::onSystemEvent(Lifecycle event) {
 
 void EarlierScreens::onNotification() {
     session.ComeFromNotif = true;
-    if (session.currentSceneName == ScreenTag::Game && game.screen != nullptr) game.screen->giveNotificationGift();
+    if (session.currentSceneName == ScreenTag::Game && game.screen != nullptr)
+        game.screen->giveNotificationGift();
 }
 
 }  // namespace game::legacy

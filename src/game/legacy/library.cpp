@@ -11,7 +11,8 @@ auto* valueAt(auto& map, const auto& key) {
 }
 
 auto* itemAt(auto& list, int position) {
-    return position >= 1 && position <= std::ssize(list) ? &list[static_cast<std::size_t>(position - 1)] : nullptr;
+    return position >= 1 && position <= std::ssize(list) ? &list[static_cast<std::size_t>(position - 1)]
+                                                         : nullptr;
 }
 
 }  // namespace

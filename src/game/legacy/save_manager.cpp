@@ -51,7 +51,8 @@ void SaveManager::saveBoard() {
     FirstLaunchProfile& saved = kit_.firstLaunch;
     const BoardSnapshot board = game_.screen->snapshot();
     const int position = saved.LAST_CATEGORY_PLAYED;
-    saved.SaveTouchboards[position] = session_.currentSceneName == ScreenTag::Win ? BoardLetters{} : saved.letters;
+    saved.SaveTouchboards[position] =
+        session_.currentSceneName == ScreenTag::Win ? BoardLetters{} : saved.letters;
     saved.aCryp[position] = board.placements;
 
     Json rack = Json::array();
@@ -62,7 +63,8 @@ void SaveManager::saveBoard() {
 }
 
 void SaveManager::loadLevelDatabase(int position) {
-    if (const LevelDatabase* held = library_.recordsAt(position); held != nullptr && !held->fiche.empty()) return;
+    if (const LevelDatabase* held = library_.recordsAt(position); held != nullptr && !held->fiche.empty())
+        return;
 
     const std::string id = library_.idAt(position);
     const FileRef file = documents::levelDatabase(id);
@@ -87,7 +89,8 @@ LevelDatabase SaveManager::setDefaultDB(int position) const {
 void SaveManager::setDefaultDBTUTO() {
     if (!kit_.firstLaunch.TUTORIAL_FLAG) return;
     const Config::Songs& shippedList = kit_.config.songs;
-    const auto songs = readSongs(kit_.files.readJson(shippedList.baseDirectory + "/1/" + shippedList.songsFile));
+    const auto songs =
+        readSongs(kit_.files.readJson(shippedList.baseDirectory + "/1/" + shippedList.songsFile));
     if (!songs || songs->empty()) return;
 
     const Song& song = songs->front();

@@ -57,7 +57,8 @@ double LoaderPopup::fillHeight() const {
 void LoaderPopup::AnimationLoop(double percent) {
     setMaskPos(percent / 100 * fillHeight());
     loop_.cancel();
-    loop_ = after(loopPeriod, [this, percent] { AnimationLoop(percent >= 100 ? 0 : percent + percentPerStep); });
+    loop_ =
+        after(loopPeriod, [this, percent] { AnimationLoop(percent >= 100 ? 0 : percent + percentPerStep); });
 }
 
 }  // namespace game::legacy

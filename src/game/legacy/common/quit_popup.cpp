@@ -45,7 +45,8 @@ void QuitPopup::createParts() {
     createButton("images/btn_non", "no", {0.69 * screenWidth, y}, [this] { noReflex(); });
 }
 
-void QuitPopup::createButton(const std::string& image, const char* label, Point at, Callback onRelease) const {
+void QuitPopup::createButton(const std::string& image, const char* label, Point at,
+                             Callback onRelease) const {
     const Button button = Button::create(panel(), {.box = {at.x, at.y, 110, 42},
                                                    .defaultFile = image + "_normal.png",
                                                    .overFile = image + "_hover.png",

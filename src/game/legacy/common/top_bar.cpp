@@ -13,7 +13,8 @@ double topBarHeight(const Display& display) {
 
 Object createTopBar(const Display& display, const Group& parent) {
     const double height = topBarHeight(display);
-    return Image::create(parent, "images/top_bar.png", {display.centre().x, height / 2, display.width(), height});
+    return Image::create(parent, "images/top_bar.png",
+                         {display.centre().x, height / 2, display.width(), height});
 }
 
 void createBackControls(const Owner& owner, const Foundation& kit, const Group& parent,

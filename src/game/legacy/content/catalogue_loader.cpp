@@ -109,8 +109,8 @@ void CatalogueLoader::restoreFlags() {
 
 void CatalogueLoader::requestSongs(int position) {
     const std::string id = library_.idAt(position);
-    fetch(urlOf(kit_.config.songs.baseUrl, {"get_songs", id, kit_.firstLaunch.myCountry}), documents::songsList(id),
-          [this, position](const WebReply&) { CallbackLoadOneCategory(position); });
+    fetch(urlOf(kit_.config.songs.baseUrl, {"get_songs", id, kit_.firstLaunch.myCountry}),
+          documents::songsList(id), [this, position](const WebReply&) { CallbackLoadOneCategory(position); });
 }
 
 void CatalogueLoader::LaunchDownloadOneCat(int position) {
@@ -133,13 +133,14 @@ void CatalogueLoader::CallbackLoadOneCategory(int position) {
 
 void CatalogueLoader::startContent(int position) {
     Downloader& downloader = context_.downloader;
-    if (library_.songAt(1, 2) != nullptr && !std::exchange(firstPlaylistRequested_, true)) downloader.loadOneContent(1);
+    if (library_.songAt(1, 2) != nullptr && !std::exchange(firstPlaylistRequested_, true))
+        downloader.loadOneContent(1);
     if (!context_.chooser.DlBegan) {
         context_.chooser.loadFirstContent(position);
         context_.chooser.DlBegan = true;
     }
-    const bool firstSongMissing =
-        !library_.LangJustChanged && library_.idAt(position) == firstPlaylistId && lacksFirstExcerpt(position);
+    const bool firstSongMissing = !library_.LangJustChanged && library_.idAt(position) == firstPlaylistId &&
+                                  lacksFirstExcerpt(position);
     if (context_.session.IsCatPopUpDrawn || firstSongMissing) downloader.loadOneContent(position);
 }
 
@@ -172,8 +173,9 @@ void CatalogueLoader::DownloadPreviewCategories(int position) {
 
     musicHandlerArray_[position] = kit_.audio.loadStream(file);
     if (musicHandlerArray_[position]) return;
-    fetch(playlist->preview_url, file,
-          [this, position, file](const WebReply&) { musicHandlerArray_[position] = kit_.audio.loadStream(file); });
+    fetch(playlist->preview_url, file, [this, position, file](const WebReply&) {
+        musicHandlerArray_[position] = kit_.audio.loadStream(file);
+    });
 }
 
 Sound CatalogueLoader::preview(int position) const {

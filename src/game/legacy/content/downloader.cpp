@@ -55,7 +55,8 @@ void Downloader::loadOneContent(int position) {
     currentDLid_[library_.idAt(position)] = chosen;
     if (chosen == 0) {
         // No download is going to close the panel.
-        if (library_.songsAt(position) != nullptr && loadingPopup_.isOpen() && underWay_.empty()) letPlayerGoOn();
+        if (library_.songsAt(position) != nullptr && loadingPopup_.isOpen() && underWay_.empty())
+            letPlayerGoOn();
         return;
     }
 
@@ -83,7 +84,8 @@ int Downloader::chooseOneDownloadable(int position) {
         ++songPosition;
         const Fiche* record = library_.ficheAt(position, song.musicId);
         if (record == nullptr || (!record->rsc && !record->used)) return songPosition;
-        if (!record->used && !kit_.files.exists(documents::excerpt(song.musicId))) standInForExcerpt(position, song);
+        if (!record->used && !kit_.files.exists(documents::excerpt(song.musicId)))
+            standInForExcerpt(position, song);
     }
     return 0;
 }
@@ -101,14 +103,15 @@ void Downloader::freeContent(int position, int songPosition) {
 }
 
 int Downloader::UsableFiches(int position) const {
-    const int count = countRecords(library_.recordsAt(position), [](const Fiche& record) { return record.rsc; });
+    const int count =
+        countRecords(library_.recordsAt(position), [](const Fiche& record) { return record.rsc; });
     kit_.log.print(fmt::format("Count  = {}", count));
     return count;
 }
 
 int Downloader::CountUsableContents(int position) {
-    const int count =
-        countRecords(library_.recordsAt(position), [](const Fiche& record) { return record.rsc && !record.used; });
+    const int count = countRecords(library_.recordsAt(position),
+                                   [](const Fiche& record) { return record.rsc && !record.used; });
     if (count > 0 || !connection_.isReachable) return count;
 
     if (kit_.currentPopUp.empty()) {
@@ -136,14 +139,16 @@ bool Downloader::checkFreshFile(int position, int songPosition) {
 
     const bool played = position == 1 && playedBefore.contains(song->musicId);
     library_.db[library_.idAt(position)].fiche[song->musicId] = {*song, songPosition, played, true};
-    kit_.log.print(fmt::format("A loaded content, whose levelId is [{}] ; and musicId is [{}] has been checked !",
-                               songPosition, song->musicId));
+    kit_.log.print(
+        fmt::format("A loaded content, whose levelId is [{}] ; and musicId is [{}] has been checked !",
+                    songPosition, song->musicId));
     return true;
 }
 
 void Downloader::TestOldPlayer() {
     if (!kit_.files.remove(inDocuments(kit_.config.questionsFile))) return;
-    kit_.dialogs.showAlert(*this, oldPlayerGiftAlert(kit_.words), [this](int) { coins_.AddCredits(oldPlayerGift); });
+    kit_.dialogs.showAlert(*this, oldPlayerGiftAlert(kit_.words),
+                           [this](int) { coins_.AddCredits(oldPlayerGift); });
 }
 
 void Downloader::download(int position, int songPosition, int attempt) {
@@ -151,12 +156,14 @@ void Downloader::download(int position, int songPosition, int attempt) {
     if (song == nullptr || !underWay_.insert(song->musicId).second) return;
 
     const FileRef file = documents::excerpt(song->musicId);
-    const auto progressed = [=, this](const WebProgress& progress) { onProgress(position, songPosition, progress); };
+    const auto progressed = [=, this](const WebProgress& progress) {
+        onProgress(position, songPosition, progress);
+    };
     kit_.web.request(*this, {.url = song->url, .saveTo = file, .onProgress = progressed},
-                                [=, this, musicId = song->musicId](const WebReply& reply) {
-                                    underWay_.erase(musicId);
-                                    if (!reply.isError) onArrived(position, songPosition, attempt);
-                                });
+                     [=, this, musicId = song->musicId](const WebReply& reply) {
+                         underWay_.erase(musicId);
+                         if (!reply.isError) onArrived(position, songPosition, attempt);
+                     });
     kit_.log.print("BEGAN");
     fetchCover(*song);
     kit_.log.print(fmt::format(" File DL = {} {}", file.name, documents::songCover(song->musicId).name));
@@ -204,7 +211,8 @@ void Downloader::onEnded(int position) {
     const int onDevice = UsableFiches(position);
     if (!isFirstPassage_) return letPlayerGoOn();
 
-    const int wanted = std::min(library_.levelAt(position) + songsAhead, static_cast<int>(library_.songsAt(position)->size()));
+    const int wanted = std::min(library_.levelAt(position) + songsAhead,
+                                static_cast<int>(library_.songsAt(position)->size()));
     if (onDevice >= wanted) {
         kit_.log.print("Disappear 00");
         letPlayerGoOn();
@@ -218,7 +226,8 @@ void Downloader::onEnded(int position) {
 
 void Downloader::letPlayerGoOn() {
     loadingPopup_.disappear();
-    if (kit_.firstLaunch.TUTORIAL_FLAG && session_.currentSceneName == ScreenTag::Menu) coachMarkUncovered.emit();
+    if (kit_.firstLaunch.TUTORIAL_FLAG && session_.currentSceneName == ScreenTag::Menu)
+        coachMarkUncovered.emit();
 }
 
 }  // namespace game::legacy

@@ -91,7 +91,8 @@ void LevelChooser::leavePlaylist() {
 
 void LevelChooser::takeSong(const std::string& musicId) {
     FirstLaunchProfile& saved = kit_.firstLaunch;
-    if (const Fiche* record = library_.ficheAt(saved.LAST_CATEGORY_PLAYED, musicId); record != nullptr && !record->used) {
+    if (const Fiche* record = library_.ficheAt(saved.LAST_CATEGORY_PLAYED, musicId);
+        record != nullptr && !record->used) {
         saved.currentQ = record->answer;
         saved.currentT = record->type;
         saved.currentId = record->musicId;

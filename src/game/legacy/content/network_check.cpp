@@ -44,7 +44,8 @@ void NetworkCheck::ListenerSpeedTest(const SpeedResult& result) {
 void NetworkCheck::onReachable() {
     context_.offlineAlert.NativePopUpDrawn = false;
     if (!context_.library.IsAllLoaded) {
-        if (!context_.session.ComeFromNotif && !kit_.firstLaunch.TUTORIAL_FLAG) context_.maker.CallZOXService();
+        if (!context_.session.ComeFromNotif && !kit_.firstLaunch.TUTORIAL_FLAG)
+            context_.maker.CallZOXService();
         context_.loader.LoadCategories();
     } else if (context_.session.IsResumed) {
         context_.loadingPopup.disappear();
@@ -54,7 +55,8 @@ void NetworkCheck::onReachable() {
 void NetworkCheck::warn(Trouble trouble) {
     const ScreenTag tag = context_.session.currentSceneName;
     if (tag == ScreenTag::Game || context_.offlineAlert.NativePopUpDrawn) return;
-    if (tag == ScreenTag::Win && context_.game.screen != nullptr) context_.game.screen->setWinButtonsEnabled(false);
+    if (tag == ScreenTag::Win && context_.game.screen != nullptr)
+        context_.game.screen->setWinButtonsEnabled(false);
     context_.offlineAlert.show(*this, [this, trouble] { retreat(trouble); });
 }
 

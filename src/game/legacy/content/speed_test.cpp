@@ -29,13 +29,14 @@ double speedOf(std::int64_t bytes, Millis elapsed) {
 void speedTest(const Owner& owner, const Foundation& kit, std::function<void(const SpeedResult&)> listener) {
     const Millis start = kit.scheduler.now();
     const FileRef file = inTemporary(fmt::format("test_band_passante{:.0f}.jpg", start.count()));
-    kit.web.request(owner, {.url = kit.config.settings.speedTestUrl, .timeout = timeout, .saveTo = file},
-                    [&kit, start, file, listener = std::move(listener)](const WebReply& reply) {
-                        const Millis elapsed = kit.scheduler.now() - start;
-                        kit.log.print(fmt::format("time : {:.0f} - {}", elapsed.count(), reply.bytesTransferred));
-                        if (!reply.isError) kit.files.remove(file);
-                        if (listener) listener({reply.isError, speedOf(reply.bytesTransferred, elapsed)});
-                    });
+    kit.web.request(
+        owner, {.url = kit.config.settings.speedTestUrl, .timeout = timeout, .saveTo = file},
+        [&kit, start, file, listener = std::move(listener)](const WebReply& reply) {
+            const Millis elapsed = kit.scheduler.now() - start;
+            kit.log.print(fmt::format("time : {:.0f} - {}", elapsed.count(), reply.bytesTransferred));
+            if (!reply.isError) kit.files.remove(file);
+            if (listener) listener({reply.isError, speedOf(reply.bytesTransferred, elapsed)});
+        });
 }
 
 }  // namespace game::legacy

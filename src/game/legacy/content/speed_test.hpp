@@ -27,6 +27,7 @@ inline constexpr double reachableSpeed = 0.375;
 /// In Mbit/s. A download counts as taking a millisecond at least.
 double speedOf(std::int64_t bytes, Millis elapsed);
 
-void speedTest(const Owner& owner, const Foundation& kit, std::function<void(const SpeedResult&)> listener = {});
+void speedTest(const Owner& owner, const Foundation& kit,
+               std::function<void(const SpeedResult&)> listener = {});
 
 }  // namespace game::legacy

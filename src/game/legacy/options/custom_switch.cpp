@@ -14,7 +14,8 @@ constexpr Millis slideTime = 300ms;
 
 }  // namespace
 
-CustomSwitch::CustomSwitch(const Toolkit& kit, bool& setting) : Owner(kit.scheduler), kit_(kit), setting_(setting) {}
+CustomSwitch::CustomSwitch(const Toolkit& kit, bool& setting)
+    : Owner(kit.scheduler), kit_(kit), setting_(setting) {}
 
 Group CustomSwitch::createSwitch(const Group& parent) {
     Group group = Group::create(parent);

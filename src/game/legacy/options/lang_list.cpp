@@ -25,7 +25,8 @@ LangList::LangList(const Toolkit& kit, const Group& parent)
     list_.setAlpha(0);
     list_.onRowRender(*this, [this](const TableRow& row) { onRowRender(row); });
     list_.onRowTouch(*this, [this](const TableRow& row, RowTouch touch) { onRowTouch(row, touch); });
-    for (std::size_t row = 0; row < Dictionary::getPossibleLanguages().size(); ++row) list_.insertRow(rowHeight);
+    for (std::size_t row = 0; row < Dictionary::getPossibleLanguages().size(); ++row)
+        list_.insertRow(rowHeight);
 }
 
 void LangList::showList() const {
@@ -53,8 +54,9 @@ void LangList::onRowTouch(const TableRow& row, RowTouch touch) {
     hideLangList();
     Dictionary& words = kit_.words;
     words.changeLang(languageOf(row));
-    kit_.dialogs.showAlert(*this, {words.getText("valide_reset_title"), words.getText("valide_reset_descri"), {"Ok"}},
-                           [this](int) { changed.emit(); });
+    kit_.dialogs.showAlert(
+        *this, {words.getText("valide_reset_title"), words.getText("valide_reset_descri"), {"Ok"}},
+        [this](int) { changed.emit(); });
 }
 
 }  // namespace game::legacy

@@ -16,7 +16,8 @@ constexpr Millis homeDelay = 150ms;
 
 }  // namespace
 
-LevelReset::LevelReset(const Context& context) : Owner(context.kit.scheduler), context_(context), kit_(context.kit) {}
+LevelReset::LevelReset(const Context& context)
+    : Owner(context.kit.scheduler), context_(context), kit_(context.kit) {}
 
 void LevelReset::resetLevel(int position) {
     forgetProgress(position);
@@ -71,7 +72,8 @@ void LevelReset::restartGame() {
     saved.currentId = "1";
     saved.letters.fill("A");
 
-    context_.level = {.lastActionMoment = kit_.scheduler.now(), .lastLevelPassed = context_.level.lastLevelPassed};
+    context_.level = {.lastActionMoment = kit_.scheduler.now(),
+                      .lastLevelPassed = context_.level.lastLevelPassed};
     context_.connection.CORRUPTED_CONNECTION = false;
     context_.connection.CORRUPTION_LOCK = false;
     context_.shop.freeOffers().EnableBonuses();

@@ -59,7 +59,8 @@ void OptionsScene::createHeading() const {
                                             .fontSize = 24});
     kit_.words.addFollower(title, "scene_opt");
     createBackControls(*this, kit_, view_, [this](BackControl control) {
-        kit_.utils.switchScene("menu", control == BackControl::Arrow ? SceneEffect::SlideRight : SceneEffect::SlideLeft);
+        kit_.utils.switchScene(
+            "menu", control == BackControl::Arrow ? SceneEffect::SlideRight : SceneEffect::SlideLeft);
     });
 }
 
@@ -69,19 +70,21 @@ void OptionsScene::createRows() {
     createRow(1, "sounds", middleCell, topCell).setEnabled(false);
 }
 
-Button OptionsScene::createRow(int index, const char* label, const char* image, const char* pressedImage) const {
+Button OptionsScene::createRow(int index, const char* label, const char* image,
+                               const char* pressedImage) const {
     const double width = 0.95 * kit_.display.width();
     const double height = width * 50 / 300;
-    const QuizBtn row(kit_.words, view_,
-                      {.box = {kit_.display.centre().x, frame("btns_options").y + index * height, width, height},
-                       .defaultFile = image,
-                       .overFile = pressedImage,
-                       .label = label,
-                       .font = kit_.fd.getFont("h"),
-                       .fontSize = 16,
-                       .labelColor = darkGrey,
-                       .labelAlign = Align::Left,
-                       .labelOffset = {8, 0}});
+    const QuizBtn row(
+        kit_.words, view_,
+        {.box = {kit_.display.centre().x, frame("btns_options").y + index * height, width, height},
+         .defaultFile = image,
+         .overFile = pressedImage,
+         .label = label,
+         .font = kit_.fd.getFont("h"),
+         .fontSize = 16,
+         .labelColor = darkGrey,
+         .labelAlign = Align::Left,
+         .labelOffset = {8, 0}});
     kit_.words.addFollower(row.btn(), label);
     return row.btn();
 }
