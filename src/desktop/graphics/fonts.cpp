@@ -16,6 +16,7 @@ constexpr std::string_view condensedBold = "fonts/RobotoCondensed-Bold.ttf";
 
 std::string_view fileOf(std::string_view font) {
     if (font == "futuracb" || font == "AvenirNextCondensed-Bold") return condensedBold;
+    if (font == "futuram" || font == "AvenirNext-Medium") return medium;
     if (font == "futurah" || font == "AvenirNext-DemiBold") return medium;
     if (font == "futurab" || font == "AvenirNext-Bold") return bold;
     return regular;
