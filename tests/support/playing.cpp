@@ -164,13 +164,15 @@ void spell(GameHarness& harness, std::string_view letters) {
 
 void solve(GameHarness& harness) {
     std::string missing;
+    std::vector<engine::Text> wrong;
     int number = 0;
     for (const std::string& letter : engine::utf8::characters(harness.app().gameState().currentAnswer)) {
         const engine::Text placed = letterIn(harness, ++number);
         if (placed.text() == letter) continue;
-        if (placed) harness.tap(placed);
+        if (placed) wrong.push_back(placed);
         missing += letter;
     }
+    for (const engine::Text& placed : wrong) harness.tap(placed);
     harness.advance(moveTime);
     spell(harness, missing);
     awaitWinPopup(harness);

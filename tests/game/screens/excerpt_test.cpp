@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "level_fixture.hpp"
 
 namespace game {
@@ -34,11 +36,27 @@ protected:
 };
 
 TEST_F(Excerpt, EndsAfterTenSecondsAndPlaysAgainAtATap) {
-    EXPECT_TRUE(showsNamed("gauge"));
     advance(7s);
     EXPECT_EQ(heardSecond(), 9);
     advance(2s);
     expectRestThenAFreshStart();
+}
+
+TEST_F(Excerpt, TheGaugeFillsClockwiseAroundTheRecord) {
+    // The middles of the four quarters, on the ring just outside the record.
+    const double offset = (findNamed("vinyl_disc").width() / 2 + 3) * std::sqrt(0.5);
+    const auto filledQuarters = [&] {
+        std::string filled;
+        for (const Point way : {Point{1, -1}, Point{1, 1}, Point{-1, 1}, Point{-1, -1}}) {
+            const Color color = colorAt(recordCentre() + Point{way.x * offset, way.y * offset});
+            filled += color.r - color.b > 0.6 ? "#" : ".";
+        }
+        return filled;
+    };
+    for (const char* expected : {"#...", "##..", "###.", "####"}) {
+        EXPECT_EQ(filledQuarters(), expected);
+        advance(2400ms);
+    }
 }
 
 TEST_F(Excerpt, PausesAndResumesInPlaceOnEveryLevel) {
