@@ -9,6 +9,7 @@ namespace engine {
 struct DeviceInfo {
     std::string model;  ///< Begins with "iP" on Apple devices.
     std::string platform;
+    std::string systemVersion;  ///< Such as "12.4"; empty when unknown.
     std::string architecture;
     std::string appVersion;
     std::string deviceId;

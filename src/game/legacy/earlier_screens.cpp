@@ -3,6 +3,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/scheduler.hpp"
 #include "engine/display/scene_manager.hpp"
+#include "game/legacy/game/game_scene.hpp"
 #include "game/legacy/options/options_scene.hpp"
 #include "game/legacy/scene_names.hpp"
 
@@ -28,6 +29,11 @@ EarlierScreens::EarlierScreens(const Toolkit& kit, Shop& shop) : kit_(kit), shop
 }
 
 void EarlierScreens::registerScenes() {
+    kit_.scenes.add(gameSceneName, [this] {
+        return std::make_unique<GameScene>(
+            GameScreen::Context{kit_, shop_, session, connection, level, offers, identity, library, game,
+                                saves, coins, shopDoor, downloader, chooser, loader, mManager});
+    });
     kit_.scenes.add(optionsSceneName, [this] {
         return std::make_unique<OptionsScene>(
             OptionsScene::Context{kit_, shop_, session, level, loader, reset});

@@ -18,10 +18,14 @@ const std::string& videoAppId(const Config& config) {
 }  // namespace
 
 RewardedVideo::RewardedVideo(const Foundation& game) : Owner(game.scheduler), game_(game) {
+    start();
+    if (!game_.config.simulator) checkRewardedVideo();
+}
+
+void RewardedVideo::start() {
     if (game_.config.simulator) return;
     game_.ads.start(*this, AdNetwork::RewardedVideo, videoAppId(game_.config),
                     [this](const AdEvent& event) { events_.emit(event); });
-    checkRewardedVideo();
 }
 
 void RewardedVideo::onEvent(const Owner& owner, Ads::Listener rewardedVideoListener) {

@@ -14,6 +14,8 @@ public:
     /// In the simulator the network is not started, and no video is ever ready.
     explicit RewardedVideo(const Foundation& game);
 
+    /// Starts the network again.
+    void start();
     /// For whoever pays the reward.
     void onEvent(const Owner& owner, Ads::Listener rewardedVideoListener);
 

@@ -70,8 +70,8 @@ void InappPopup::disappear() {
     if (const Callback closed = closeCallback_) closed();
 }
 
-Callback InappPopup::InappClosure(int position) {
-    return guard([this, position] { buy(position); });
+Callback InappPopup::InappClosure(int position, Callback credited) {
+    return guard([this, position, credited = std::move(credited)] { buy(position, credited); });
 }
 
 void InappPopup::SwitchPopup() {
@@ -147,14 +147,16 @@ void InappPopup::createStars() const {
     }
 }
 
-void InappPopup::buy(int position) {
+void InappPopup::buy(int position, const Callback& credited) {
     kit_.log("INAPP", "closure");
     if (!shop_.acceptPress()) return;
     const InappProduct& product = inapps::at(kit_.config, position);
     const Json record = Json::object({{"id", std::string(product.id)}, {"credits", product.credits}});
     kit_.log("STORE", fmt::format("Buy: {} - {}", position, tableToString(record)));
-    shop_.storeManager().buy(*this, product,
-                             [this](std::optional<PurchaseError>) { kit_.log("INAPP", "Received answer "); });
+    shop_.storeManager().buy(*this, product, [this, credited](std::optional<PurchaseError> error) {
+        kit_.log("INAPP", "Received answer ");
+        if (!error && credited) credited();
+    });
     CloseInappPopup();
 }
 

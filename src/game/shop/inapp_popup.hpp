@@ -25,7 +25,8 @@ public:
     void CloseInappPopup() { disappear(); }
 
     /// What a press on the product at this position of the table does: buy it and close the shop.
-    Callback InappClosure(int position);
+    /// `credited` follows a purchase that went through.
+    Callback InappClosure(int position, Callback credited = {});
     void SwitchPopup();
 
     /// The button of a pack, from 1; its label is the price.
@@ -40,7 +41,7 @@ private:
     Button createPack(int pack, double packWidth);
     void createFreeButton();
     void createStars() const;
-    void buy(int position);
+    void buy(int position, const Callback& credited);
 
     const Toolkit& kit_;
     Shop& shop_;

@@ -11,6 +11,7 @@ Shop::Shop(const Toolkit& kit, MakerService& maker, FBManager& fbPipe, RewardedV
     : Owner(kit.scheduler),
       kit_(kit),
       maker_(maker),
+      rewardedVideo_(rewardedVideo),
       storeManager_(kit),
       freeOffers_(kit, maker.offers(), fbPipe, rewardedVideo, gameState) {
     rebuildPopups();

@@ -34,6 +34,7 @@ public:
     StoreManager& storeManager() { return storeManager_; }
     FreeOffers& freeOffers() { return freeOffers_; }
     MakerService& maker() { return maker_; }
+    RewardedVideo& rewardedVideo() { return rewardedVideo_; }
 
     InappPopup& inappPopup() { return *inappPopup_; }
     GiftPopup& giftPopup() { return *giftPopup_; }
@@ -63,6 +64,7 @@ private:
 
     const Toolkit& kit_;
     MakerService& maker_;
+    RewardedVideo& rewardedVideo_;
     StoreManager storeManager_;
     FreeOffers freeOffers_;
     std::map<int, std::string> packPrices_;

@@ -27,10 +27,16 @@ Box boardCell(const Toolkit& kit, int row, int column) {
 }
 
 Board::Board(const Toolkit& kit, const Session& session, LevelState& level, const Group& view)
-    : Owner(kit.scheduler), kit_(kit), session_(session), level_(level), slots_(Group::create(view)), stars_(kit) {
+    : Owner(kit.scheduler),
+      kit_(kit),
+      session_(session),
+      level_(level),
+      slots_(Group::create(view)),
+      stars_(kit) {
     slots_.toBack();
     for (int id = 0; id < tileRows * tilesPerRow; ++id) {
-        Letter& tile = touchBoard_.emplace_back(kit, view, boardCell(kit, id / tilesPerRow, id % tilesPerRow), id);
+        Letter& tile =
+            touchBoard_.emplace_back(kit, view, boardCell(kit, id / tilesPerRow, id % tilesPerRow), id);
         tile.fond().onRelease(*this, [this, &tile] { LettBehaviour(tile); });
     }
 }
@@ -96,7 +102,8 @@ bool Board::isSolved() const {
 }
 
 bool Board::movingLetters() const {
-    return std::any_of(touchBoard_.begin(), touchBoard_.end(), [](const Letter& tile) { return tile.moving(); });
+    return std::any_of(touchBoard_.begin(), touchBoard_.end(),
+                       [](const Letter& tile) { return tile.moving(); });
 }
 
 void Board::LettBehaviour(Letter& tile) {

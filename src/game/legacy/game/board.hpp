@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/signal.hpp"
 #include "engine/device/audio.hpp"
 #include "game/legacy/game/letter.hpp"
 #include "game/legacy/game/rack_part.hpp"

@@ -73,8 +73,8 @@ void Board::revealInto(RackPart& slot, Letter& tile, Millis time) {
 }
 
 void Board::removeFillers() {
-    const bool removedBefore =
-        std::any_of(touchBoard_.begin(), touchBoard_.end(), [](const Letter& tile) { return !tile.usable(); });
+    const bool removedBefore = std::any_of(touchBoard_.begin(), touchBoard_.end(),
+                                           [](const Letter& tile) { return !tile.usable(); });
     std::vector<Letter*> doomed = fillers();
     shuffle(doomed, kit_.random);
     std::stable_partition(doomed.begin(), doomed.end(), [](const Letter* tile) { return !tile->fixed(); });
@@ -89,7 +89,8 @@ void Board::removeFillers() {
 
 bool Board::CanRemove() const {
     return std::ssize(rack_) <
-           std::count_if(touchBoard_.begin(), touchBoard_.end(), [](const Letter& tile) { return tile.usable(); });
+           std::count_if(
+               touchBoard_.begin(), touchBoard_.end(), [](const Letter& tile) { return tile.usable(); });
 }
 
 std::vector<Letter*> Board::fillers() {

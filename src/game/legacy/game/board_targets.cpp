@@ -9,11 +9,16 @@ BoardTargets::BoardTargets(const Board& board, Object revealButton, Object remov
 
 std::vector<Object> BoardTargets::targetsOf(TutorialStep step) const {
     switch (step) {
-        case TutorialStep::Play: break;
-        case TutorialStep::TapLetter: return firstLetters();
-        case TutorialStep::TakeBack: return placedLetter();
-        case TutorialStep::Reveal: return {revealButton_};
-        case TutorialStep::Remove: return {removeButton_};
+        case TutorialStep::Play:
+            break;
+        case TutorialStep::TapLetter:
+            return firstLetters();
+        case TutorialStep::TakeBack:
+            return placedLetter();
+        case TutorialStep::Reveal:
+            return {revealButton_};
+        case TutorialStep::Remove:
+            return {removeButton_};
     }
     return {};
 }

@@ -35,16 +35,16 @@ GameScreen::GameScreen(const Context& context, const Group& gameGroup)
       songButtons_(kit_, gameGroup),
       coinBox_(kit_, context.coins, context.shopDoor, gameGroup, coinZoneHeight),
       board_(kit_, context.session, context.level, gameGroup),
-      jokers_({kit_, context.library, context.coins, context.shopDoor, mManager_, recordPlayer_, board_}, gameGroup,
-              songButtons_.durationBtn()),
+      jokers_({kit_, context.library, context.coins, context.shopDoor, mManager_, recordPlayer_, board_},
+              gameGroup, songButtons_.durationBtn()),
       nextPopup_({kit_, context.shop, context.session, context.identity, context.library, context.coins,
                   context.downloader, mManager_},
                  gameGroup),
       entrance_(kit_.scheduler, board_, jokers_),
       targets_(board_, jokers_.revealButton().btn(), jokers_.giftButton().btn()),
       tutorial_(kit_, mManager_, targets_, gameGroup),
-      nudges_(kit_, context.shop, context.level, context.offers, context.identity, jokers_.revealButton().btn(),
-              jokers_.giftButton().btn()) {
+      nudges_(kit_, context.shop, context.level, context.offers, context.identity,
+              jokers_.revealButton().btn(), jokers_.giftButton().btn()) {
     scenery_.gameBg().toBack();
     createBackControls(*this, kit_, gameGroup, [this](BackControl) { goBack(); });
     connectParts();

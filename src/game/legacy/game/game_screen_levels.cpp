@@ -97,17 +97,19 @@ void GameScreen::fetchAhead() const {
 }
 
 void GameScreen::warnIfOutOfSongs() {
-    if (context_.connection.isReachable || context_.downloader.currentDLid(playlist()) > levelNumber()) return;
+    if (context_.connection.isReachable || context_.downloader.currentDLid(playlist()) > levelNumber())
+        return;
     if (context_.downloader.CountUsableContents(playlist()) > 0) return;
 
     autoplay_.cancel();
     const bool corrupted = context_.connection.CORRUPTED_CONNECTION;
-    kit_.cAlert.pop(*this, kit_.words.getText(corrupted ? "connection_no_mp3" : "no_level"), [this, corrupted] {
-        ListedPlaylist* listed = context_.library.playlistAt(playlist());
-        if (listed != nullptr && !corrupted) listed->locked = false;
-        nextPopup_.disappear();
-        kit_.utils.switchScene("menu");
-    });
+    kit_.cAlert.pop(*this, kit_.words.getText(corrupted ? "connection_no_mp3" : "no_level"),
+                    [this, corrupted] {
+                        ListedPlaylist* listed = context_.library.playlistAt(playlist());
+                        if (listed != nullptr && !corrupted) listed->locked = false;
+                        nextPopup_.disappear();
+                        kit_.utils.switchScene("menu");
+                    });
 }
 
 }  // namespace game::legacy

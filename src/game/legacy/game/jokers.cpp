@@ -20,7 +20,8 @@ namespace {
 constexpr int coinsToAsk = RevealPrice;
 
 QuizBtn jokerButton(const Toolkit& kit, const Group& view, int row, const std::string& image) {
-    return {kit.words, view,
+    return {kit.words,
+            view,
             {.box = boardCell(kit, row, tilesPerRow),
              .defaultFile = "images/" + image + ".png",
              .overFile = "images/" + image + "_hover.png"}};
@@ -123,9 +124,12 @@ void Jokers::offer(Joker kind) {
 
 void Jokers::use(Joker kind) {
     switch (kind) {
-        case Joker::Reveal: return RevealLetter();
-        case Joker::Remove: return RemoveLetters();
-        case Joker::Duration: return UpPreviewLength();
+        case Joker::Reveal:
+            return RevealLetter();
+        case Joker::Remove:
+            return RemoveLetters();
+        case Joker::Duration:
+            return UpPreviewLength();
     }
 }
 

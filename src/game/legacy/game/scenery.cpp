@@ -43,7 +43,8 @@ Scenery::Scenery(const Toolkit& kit, const Group& view, const Object& tonearm)
     tonearm.toFront();
 
     createAnswerType(view);
-    if (kit.config.debug) debugAnswer_ = Text::create(view, {.x = 160, .y = 60, .fontSize = 18, .color = black});
+    if (kit.config.debug)
+        debugAnswer_ = Text::create(view, {.x = 160, .y = 60, .fontSize = 18, .color = black});
 }
 
 void Scenery::showLevel() const {

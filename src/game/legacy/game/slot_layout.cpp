@@ -73,7 +73,8 @@ Box boardCell(int row, int column, Size cell, Size content, bool ipad) {
     const double unit = content.w / 8;
     const double gap = unit / 8;
     const double rowPitch = (ipad ? 1.05 : 1.1) * unit * cell.h / cell.w;
-    return {unit / 2 + gap + column * (unit + gap), 0.89 * content.h + (row - 0.5) * rowPitch, cell.w, cell.h};
+    return {unit / 2 + gap + column * (unit + gap), 0.89 * content.h + (row - 0.5) * rowPitch, cell.w,
+            cell.h};
 }
 
 }  // namespace game::legacy

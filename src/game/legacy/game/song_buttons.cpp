@@ -35,8 +35,8 @@ SongButtons::SongButtons(const Toolkit& kit, const Group& view)
     : kit_(kit),
       next_(create(view, nextBox(kit), kit.config.apple ? "btn_next_red" : "btn_next_orange",
                    "images/icn_next.png", "label_next")),
-      duration_(create(view, durationBox(kit), "btn_next_green", "images/popup_joker/icn_longer_popup_joker.png",
-                       "label_duration")) {
+      duration_(create(view, durationBox(kit), "btn_next_green",
+                       "images/popup_joker/icn_longer_popup_joker.png", "label_duration")) {
     next_.button.setName("nextLevelBtn");
     duration_.button.setName("durationBtn");
     translate();
@@ -53,13 +53,15 @@ void SongButtons::translate() const {
     centreCaption(duration_);
 }
 
-SongButtons::Captioned SongButtons::create(const Group& view, Box box, const std::string& face, const char* icon,
-                                           const char* frame) const {
+SongButtons::Captioned SongButtons::create(const Group& view, Box box, const std::string& face,
+                                           const char* icon, const char* frame) const {
     const Button button = Button::create(
-        view, {.box = box, .defaultFile = "images/" + face + ".png", .overFile = "images/" + face + "_hover.png"});
+        view,
+        {.box = box, .defaultFile = "images/" + face + ".png", .overFile = "images/" + face + "_hover.png"});
     const double y = box.h / 2 - 2;
     const double iconSize = nextBox(kit_).h / 2;
-    const Text label = Text::create(button, {.y = y, .font = kit_.fd.getFont("b"), .fontSize = durationLabelSize});
+    const Text label =
+        Text::create(button, {.y = y, .font = kit_.fd.getFont("b"), .fontSize = durationLabelSize});
     label.setName(frame);
     return {button, label, Image::create(button, icon, {0, y, iconSize, iconSize}),
             gameFrame(kit_, frame).number("ecart_arrow")};
