@@ -12,9 +12,9 @@ local cell(index) = svg.picture(300, 50, [
 
 local heart = svg.shape('M0 10C-15 0 -12 -10 -5.5 -10Q-2 -10 0 -6Q2 -10 5.5 -10C12 -10 15 0 0 10Z', p.white);
 
-// The track is longer than the window that its mask leaves open, by the way that the knob travels.
+// The track's mask is a window onto one of its two halves.
 local switch = sizes.switch;
-local trackWidth = switch.w + switch.travel;
+local trackWidth = 2 * switch.w;
 
 {
   'images/bg.png': shapes.plain(p.paper),

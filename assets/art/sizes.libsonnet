@@ -5,7 +5,7 @@
   winCover: 136,
   promoIcon: 48,
   loader: 64,
-  switch: { w: 52, h: 30, travel: 22 },
+  switch: { w: 52, h: 30 },
 
   // A nine-slice image: its size and the lines it is cut along.
   coinBox: { w: 60, h: 26, left: 24, right: 46, top: 12, bottom: 14 },

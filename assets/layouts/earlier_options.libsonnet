@@ -13,14 +13,15 @@ function(device)
   local listTop = buttonY + 35;
 
   local switch = sizes.switch;
-  local ends = { x_on: switch.travel / 2, x_off: -switch.travel / 2 };
+  local travel(length) = { x_on: length / 2, x_off: -length / 2 };
 
   // The box is resized to its number: towards the left on Apple devices, elsewhere towards the right.
   local coinBox = sizes.coinBox;
   local coins = {
     coins_group: { x: device.w - 48, y: barHeight / 2 },
     coins_bg: coinBox { x: if device.apple then 20 else 0, y: 0 },
-    coins_text: { x: 10, y: 0, h: 20, font_size: 14, decalagesup10000: if device.apple then 0 else -2 },
+    coins_text: { y: 0, h: 20, font_size: 14, decalagesup10000: 0 }
+                + if device.apple then { x: 10, anchorX: 0.5 } else { x: -14, anchorX: 0 },
     coins: box(-26, 3, 14, 14) { y_step: -2, ecart_x: 0 },
   };
 
@@ -32,8 +33,8 @@ function(device)
       switch_group: { x: midX + rowWidth / 2 - 16 - switch.w / 2, y: firstRow + rowHeight },
       contour_switch: box(0, 0, switch.w, switch.h),
       masque_switch: { path: c.path('switch/mask_switch'), y: 0, scale: 1, offset: 0 },
-      bg_switch: box(0, 0, switch.w + switch.travel, switch.h) + ends,
-      button_switch: box(0, 0, switch.h, switch.h) + ends,
+      bg_switch: box(0, 0, 2 * switch.w, switch.h) + travel(switch.w),
+      button_switch: box(0, 0, switch.h, switch.h) + travel(switch.w - switch.h),
       fb_btn: box(midX, buttonY, 272, 50) { x_offset: 16 },
       lang_list: box(midX, (listTop + device.h) / 2, 220, device.h - listTop),
     },

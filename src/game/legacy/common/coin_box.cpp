@@ -57,6 +57,7 @@ void CoinBox::createText() {
                                   .h = place.h,
                                   .font = kit_.fd.getFont("h"),
                                   .fontSize = place.number("font_size")});
+    text_.setAnchor(place.number("anchorX"), 0.5);
     text_.setName("CoinsText");
 }
 

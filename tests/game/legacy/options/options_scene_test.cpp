@@ -1,7 +1,7 @@
+#include "game/legacy/options/options_scene.hpp"
 #include "desktop/stand_ins/services/local_services.hpp"
 #include "engine/device/dialogs.hpp"
 #include "game/legacy/earlier_screens_test.hpp"
-#include "game/legacy/options/options_scene.hpp"
 
 namespace game::legacy {
 namespace {

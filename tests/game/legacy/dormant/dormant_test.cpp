@@ -1,0 +1,153 @@
+#include "desktop/host/machine.hpp"
+#include "desktop/stand_ins/stand_in_game_network.hpp"
+#include "desktop/stand_ins/stand_in_social_network.hpp"
+#include "desktop/stand_ins/stand_in_store.hpp"
+#include "desktop/system/stored_notifications.hpp"
+#include "engine/core/calendar.hpp"
+#include "game/legacy/dormant/fb_pipe.hpp"
+#include "game/legacy/dormant/game_network_login.hpp"
+#include "game/legacy/dormant/migration.hpp"
+#include "game/legacy/dormant/on_key_event.hpp"
+#include "game/legacy/dormant/store_listener.hpp"
+#include "game/legacy/dormant/toast.hpp"
+#include "game/legacy/earlier_screens_test.hpp"
+
+namespace game::legacy {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct Dormant : EarlierScreensTest {
+    void answer(std::string_view button) {
+        advance(200ms);
+        answerAlert(button);
+        advance(200ms);
+    }
+};
+
+TEST_F(Dormant, TheStoreListenerSavesWhatItCreditsAndFinishesEveryTransaction) {
+    EarlierScreens& screens = earlier();
+    StoreListener listener(kit(), app().shop(), screens.coins, screens.offers, screens.game, screens.saves);
+    listener.LoadStore();
+    auto& store = machine().store();
+    skipTutorial();
+
+    for (const char* product : {"credit350", "credits720", "premiumPL", "mystery"}) {
+        store.report(product, Transaction::State::Purchased);
+    }
+    store.report("credit2000", Transaction::State::Cancelled);
+    advance(200ms);
+    EXPECT_EQ(readJson("quiz_profil")["credits"], Json(30000 + 350 + 720 + 500));
+    EXPECT_TRUE(saved().IsPremiumEnabled);
+    EXPECT_THAT(systemTexts(), Contains("Unknown Inapp"));
+    EXPECT_THAT(store.unfinished(), IsEmpty());
+
+    saved().TUTORIAL_FLAG = true;
+    store.report("credit350", Transaction::State::Purchased);
+    nextFrame();
+    EXPECT_THAT(store.unfinished(), SizeIs(1));
+}
+
+TEST_F(Dormant, TheGameNetworkIsJoinedWhereThereIsOne) {
+    const std::pair<const char*, std::string> networks[]{
+        {"iphone5", "gamecenter"}, {"android", "google"}, {"amazon", ""}};
+    for (const auto& [device, network] : networks) {
+        setup().device = device;
+        restart();
+        GameNetworkLogin login(kit(), earlier().identity);
+        login.ConnectToGameNetwork();
+        advance(1s);
+        EXPECT_EQ(machine().gameNetwork().name(), network);
+        EXPECT_EQ(earlier().identity.loggedIntoGC, !network.empty());
+    }
+}
+
+TEST_F(Dormant, TheBackKeyClosesAPopupOrElseAsksToQuit) {
+    const auto back = [this] {
+        onKeyEvent(kit(), earlier().session, earlier().game, earlier().quitPopup, {"back"});
+        advance(200ms);
+    };
+    back();
+    EXPECT_TRUE(shows(text("quit")));
+    back();
+    EXPECT_FALSE(shows(text("quit")));
+
+    earlier().session.currentSceneName = ScreenTag::Game;
+    back();
+    tapText(text("yes"));
+    advance(1s);
+    EXPECT_FALSE(exitRequested());
+
+    earlier().session.currentSceneName = ScreenTag::Menu;
+    back();
+    tapText(text("yes"));
+    EXPECT_TRUE(exitRequested());
+}
+
+TEST_F(Dormant, ThePipeLogsInFirstAndPaysOnlyForEnoughFriendsOrAPost) {
+    FbPipe pipe(kit(), app().shop(), earlier().coins);
+    pipe.invite(3);
+    answer("Sign in");
+    answer("Pick 2 friends");
+    EXPECT_TRUE(shows(fillPlaceholder(text("failed_invite"), 1)));
+    tapText(text("ok"));
+
+    pipe.share("Listen!");
+    answer("Cancel");
+    EXPECT_TRUE(shows(text("failed_share")));
+    EXPECT_EQ(saved().credits, 30000);
+
+    pipe.invite(3);
+    answer("Pick 3 friends");
+    pipe.share("Listen!");
+    answer("Post");
+    EXPECT_EQ(saved().credits, 30020);
+    EXPECT_EQ(machine().socialNetwork().posts().at(0).link, settings().playStoreUrl);
+    EXPECT_FALSE(printed("Token"));
+}
+
+TEST_F(Dormant, ASongPlayedInTheFirstVersionArrivesAsPlayed) {
+    loadCatalogue();
+    writeDocument("quiz_index", R"({"fiche": {"7": {"used": true}, "8": {"used": false}}})");
+    earlier().downloader.playedBefore =
+        LaunchMigration(kit(), {{.musicId = "102", .oldID = "7"}, {.musicId = "103", .oldID = "8"}});
+    EXPECT_FALSE(hasDocument("quiz_index"));
+
+    earlier().downloader.checkFreshFile(1, 2);
+    earlier().downloader.checkFreshFile(1, 3);
+    EXPECT_TRUE(earlier().library.ficheAt(1, "102")->used);
+    EXPECT_FALSE(earlier().library.ficheAt(1, "103")->used);
+}
+
+TEST_F(Dormant, TheReminderFallsDueInTheEveningAndPromisesTheFirstLetter) {
+    skipTutorial();
+    enterGame();
+    saved().CatTouchedOnce = true;
+    earlier().saves.LaunchNotifications();
+    skipAhead(7h);
+    saved().NbRevealNotif[1] = 1;
+    earlier().saves.LaunchNotifications();
+    saved().NbRevealNotif[1] = 3;
+    earlier().saves.LaunchNotifications();
+
+    const auto pending = machine().notifications().pending();
+    ASSERT_THAT(pending, SizeIs(2));
+    const LocalTime first = localTime(pending[0].due);
+    EXPECT_EQ(std::tuple(first.day, first.hour, first.minute), std::tuple(15 + 3, 20, 1));
+    EXPECT_EQ(localTime(pending[1].due).day, 15 + 7 + 1);
+    EXPECT_THAT(pending[0].notification.alert, testing::EndsWith("commence par O _ _ _ _ _ _ _ _ "));
+}
+
+TEST_F(Dormant, AToastGoesWhenItsTimeIsUp) {
+    launch();
+    const Group message = toast::create(owner(), display(), "Saved", 1s);
+    advance(1s);
+    EXPECT_TRUE(shows("Saved"));
+    advance(300ms);
+    EXPECT_FALSE(message);
+}
+
+}  // namespace
+}  // namespace game::legacy
