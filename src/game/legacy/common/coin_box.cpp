@@ -35,6 +35,8 @@ CoinBox::CoinBox(const Toolkit& kit, Coins& coins, ShopDoor& door, const Group& 
     touchZone_.setName("TouchZoneCoins");
     touchZone_.onTap(*this, [&door] { door.inappCall(); });
 
+    door.shop().earlierScreens.coinZoneTouchable.connect(*this,
+                                                         [this](bool on) { touchZone_.setTouchable(on); });
     coins.changed.connect(*this, [this] { refresh(); });
     door.shop().earlierScreens.giftPopupClosing.connect(*this, [this] { refresh(); });
 }

@@ -88,7 +88,10 @@ void CatalogueLoader::fetchPlaylistContent(int count) {
         kit_.utils.switchScene("menu");
         restoreFlags();
     }
+    // Nothing else retries the first playlist's songs or the covers, so they are asked for twice.
+    requestSongs(1);
     for (int position = 1; position <= count; ++position) DownloadPreviewCategories(position);
+    DownloadCoverPop();
     imported.emit(!std::exchange(context_.session.IsResumed, false));
 
     const int last = kit_.firstLaunch.LAST_CATEGORY_PLAYED;

@@ -89,7 +89,7 @@ TEST_F(EarlierLoading, AnEmptySongsListAsksForTheFirstPlaylistsButNotForEver) {
     earlier().loader.PrepareCategories();
     advance(2s);
     EXPECT_THAT(services().targets("/catalogue/api/get_songs/4/"), SizeIs(1));
-    EXPECT_THAT(services().targets("/catalogue/api/get_songs/1/"), SizeIs(2));
+    EXPECT_THAT(services().targets("/catalogue/api/get_songs/1/"), SizeIs(3));
 }
 
 TEST_F(EarlierLoading, PassesOverWhatIsUnfitForAFileNameOrTheBoard) {

@@ -105,7 +105,7 @@ TEST_F(Dormant, ThePipeLogsInFirstAndPaysOnlyForEnoughFriendsOrAPost) {
     answer("Post");
     EXPECT_EQ(saved().credits, 30020);
     EXPECT_EQ(machine().socialNetwork().posts().at(0).link, settings().playStoreUrl);
-    EXPECT_FALSE(printed("Token"));
+    EXPECT_FALSE(printed("sample-session-token"));
 }
 
 TEST_F(Dormant, ASongPlayedInTheFirstVersionArrivesAsPlayed) {
