@@ -40,5 +40,8 @@ local fractions(hex) = [std.parseHex(std.substr(hex, at, 2)) / 255 for at in [1,
   label(key, size, color=self.color.white):
     { label: key, font: 'b', fontSize: size, labelColor: $.labelColor(color), labelYOffset: $.faceOffset },
 
+  // A hint for a new player, on its card. Its place is an offset from its arrow.
+  hint: { w: 208, h: 48, fontSize: 16, align: 'left', card: $.color.plum },
+
   within(group, frames): [frame { _group: group } for frame in frames],
 }

@@ -46,16 +46,15 @@ function(device)
 
   // The curved arrow's tip lies 9 to one side of its centre and 20 below it.
   local arrowAbove(x, top, side=1) = box(x + 9 * side, top - 28, 40, 48) { path: c.path('Tuto/arrow1'), xScale: side };
-  local hint = { w: 212, h: 48, fontSize: 16, align: 'center', card: color.plum };
-  local hintOnRight = hint { x_decalage: 34, y_decalage: -14, anchorX: 0 };
-  local hintOnLeft = hintOnRight { x_decalage: -34, anchorX: 1 };
+  local hintOnRight = c.hint { x_decalage: 36, y_decalage: -14, anchorX: 0 };
+  local hintOnLeft = hintOnRight { x_decalage: -36, anchorX: 1 };
   // The tutorial's answer is one line of nine letters in two words.
   local firstSlotX = midX - (8 * slotStep + wordGap) / 2;
 
   local tutorial = {
     // The first step is placed from the centre of the record, the others from the screen's corner.
     arrow_1: box(0, recordRadius * 0.64, 28, 44) { path: c.path('Tuto/arrow_up') },
-    text_1: hint { x_decalage: 0, y_decalage: typeY - recordY - recordRadius * 0.64 + 12, w: device.w - 36, h: 48 },
+    text_1: c.hint { x_decalage: 0, y_decalage: typeY - recordY - recordRadius * 0.64 + 12, w: device.w - 42, align: 'center' },
     arrow_2: arrowAbove(firstTile.x, boardTop),
     text_2: hintOnRight,
     arrow_3: arrowAbove(firstSlotX, rackY - 16),
@@ -63,7 +62,7 @@ function(device)
     arrow_4: arrowAbove(revealButton.x, boardTop, -1),
     text_4: hintOnLeft,
     arrow_5: box(removeButton.x - tile.w / 2 - 28, removeButton.y - 2, 44, 28) { path: c.path('Tuto/fleche_droite') },
-    text_5: hintOnLeft { x_decalage: -38, y_decalage: -4, w: device.w - 136 },
+    text_5: hintOnLeft { x_decalage: -40, y_decalage: -4, w: device.w - 142 },
   };
 
   {

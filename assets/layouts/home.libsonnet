@@ -21,7 +21,7 @@ function(device)
     titre_categories: { x: 0, y: coverY + tile / 2 + 17, maxWidth: columnStep - 10 },
     badge_categories: box(tile / 2 - 8, coverY - tile / 2 + 8, 28, 28) { x_offset: 0, y_offset: 0, font_size: 13, maxWidth: 20 },
     arrow_tuto: box(9, 94, 40, 48),
-    text_tuto: { x_decalage: 28, y_decalage: 19, w: 205, h: 72, font_size: 18 },
+    text_tuto: c.hint { x_decalage: 36, y_decalage: 14, w: 192, anchorX: 0, font_size: self.fontSize },
   };
 
   // A page of the strip is measured from its top-left corner; every position is a centre.

@@ -11,6 +11,7 @@ public:
     TextNode(Tree& tree, TextOptions options);
 
     const TextOptions& options() const { return options_; }
+    const TextLayout& layout() const { return layout_; }
     void setText(std::string text);
     void setFontSize(double size);
 

@@ -1,6 +1,7 @@
 #include "game/screens/game/excerpt_player.hpp"
 
 #include "game/catalogue/game_state.hpp"
+#include "game/foundation/audio_helpers.hpp"
 #include "game/toolkit/scene_filler.hpp"
 #include "game/toolkit/toolkit.hpp"
 
@@ -126,8 +127,7 @@ void ExcerptPlayer::play(const PlayOptions& options) {
 
 void ExcerptPlayer::endPlay() {
     play_.cancelAll();
-    // A play that has just run out has freed its channel, perhaps for another sound.
-    if (audio_ && kit_.audio.soundOn(audioChannel_) == audio_) kit_.audio.stop(audioChannel_);
+    stopIfStillOn(kit_.audio, audioChannel_, audio_);
     audioChannel_ = noChannel;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/catalogue/game_state.hpp"
 #include "game/online/ads_manager.hpp"
+#include "game/foundation/audio_helpers.hpp"
 #include "game/toolkit/screen_helpers.hpp"
 #include "game/toolkit/toolkit.hpp"
 
@@ -91,8 +92,7 @@ void WinPopup::playSong(Channel playingOn, const FileRef& excerpt) {
 }
 
 void WinPopup::stopSong() {
-    // The song may have ended long ago, and its channel gone to another sound.
-    if (audio_ && kit_.audio.soundOn(audioChannel_) == audio_) kit_.audio.stop(audioChannel_);
+    stopIfStillOn(kit_.audio, audioChannel_, audio_);
     audio_.reset();
 }
 

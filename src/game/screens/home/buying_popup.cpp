@@ -7,6 +7,7 @@
 #include "game/catalogue/game_state.hpp"
 #include "game/screens/common/topbar.hpp"
 #include "game/screens/home/blurred_backdrop.hpp"
+#include "game/foundation/audio_helpers.hpp"
 #include "game/toolkit/black_borders.hpp"
 #include "game/toolkit/home_frames.hpp"
 
@@ -286,7 +287,7 @@ void BuyingPopup::launchSound(const FileRef& file) {
 }
 
 void BuyingPopup::stopSound() {
-    if (previewFile_ && kit_.audio.soundOn(previewChannel_) == previewFile_) kit_.audio.stop(previewChannel_);
+    stopIfStillOn(kit_.audio, previewChannel_, previewFile_);
     previewFile_ = nullptr;
 }
 

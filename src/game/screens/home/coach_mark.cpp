@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/screens/home/cover.hpp"
+#include "game/toolkit/hint_card.hpp"
 #include "game/toolkit/home_frames.hpp"
 #include "game/toolkit/screen_helpers.hpp"
 
@@ -44,14 +45,7 @@ void CoachMark::drawHint(Point tile) const {
     arrow.setScale(1, -1);
 
     const LayoutFrame& frame = homeFrame(kit_, "text_tuto");
-    const Text text = Text::create(group_, {.text = kit_.words.getText("tuto_menu"),
-                                            .x = arrow.x() + frame.number("x_decalage"),
-                                            .y = arrow.y() + frame.number("y_decalage"),
-                                            .w = frame.w,
-                                            .h = frame.h,
-                                            .font = kit_.fd.getFont("b"),
-                                            .fontSize = frame.number("font_size")});
-    text.setAnchor(0, 0.5);
+    drawHintCard(kit_, group_, "tuto_menu", frame, arrow.position(), frame.number("font_size"));
 }
 
 }  // namespace game

@@ -1,0 +1,228 @@
+// Walks every screen and popup on each device and in each language, and checks that its texts can be read.
+// With $PELLORA_SCREENSHOTS set, it also leaves a picture of each stop in that folder.
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
+
+#include "desktop/stand_ins/services/local_services.hpp"
+#include "game/shop/kx_invite_friends.hpp"
+#include "game/shop/shopping.hpp"
+#include "support/legibility.hpp"
+
+namespace game {
+namespace {
+
+using DeviceAndLocale = std::tuple<std::string, std::string>;
+
+std::string nameOf(const DeviceAndLocale& setup) {
+    std::string name = std::get<0>(setup) + "_" + std::get<1>(setup).substr(0, 2);
+    std::ranges::replace(name, '-', '_');
+    return name;
+}
+
+class Tour : public support::Shopping, public testing::WithParamInterface<DeviceAndLocale> {
+protected:
+    Tour() { std::tie(setup().device, setup().locale) = GetParam(); }
+
+    std::string word(const std::string& key) { return app().kit().words.getText(key); }
+
+    /// `arrived` keeps a stop that the tour has missed from passing on some other screen.
+    void look(const std::string& stop, bool arrived) {
+        EXPECT_TRUE(arrived) << stop << " shows " << join(texts(), " | ");
+        for (const auto& fault : support::legibilityFaults(*this)) ADD_FAILURE() << stop << ": " << fault;
+        if (std::getenv("PELLORA_SCREENSHOTS") != nullptr) screenshot(stop + "-" + nameOf(GetParam()));
+    }
+
+    void lookAtSheet(const std::string& stop) {
+        advance(300ms);
+        look("sheet_" + stop, showsNamed("sheet"));
+    }
+
+    void close() {
+        pressBack();
+        advance(600ms);
+    }
+
+    /// Three songs, whose answers take one, two and three lines. The last has the longest names there are.
+    void shortenFirstPlaylist() {
+        const Json shipped = files().readJson("songs/1/songs_list")["elements"];
+        Json::Array songs(shipped.items().begin(), shipped.items().begin() + 3);
+        songs.back().set("answer", "Hello Mary Lou");
+        songs.back().set("type", "artist");
+        songs.back().set("title", "Hall of the Mountain King");
+        songs.back().set("artist", "Wolfgang Amadeus Mozart");
+        writeJson("songs/1/songs_list", Json::object({{"elements", Json::array(std::move(songs))}}));
+    }
+
+    void firstLaunch() {
+        services().script("/catalogue/files/3/thumbnail.png", {.delay = 14s});
+        launch();
+        advance(13s);
+        look("loading", shows(word("loading_long")));
+        services().clearScripts();
+        awaitScene(scene_names::menu);
+        look("coach_mark", shows(word("tuto_menu")));
+    }
+
+    void tutorial() {
+        const auto lookAtHint = [this](int hint, Millis wait) {
+            advance(wait);
+            look(fmt::format("tutorial_{}", hint), shows(word(fmt::format("tuto_{}", hint))));
+        };
+        openPlaylist("Sing-along");
+        lookAtHint(1, 0ms);
+        tapNamed("vinyl_disc");
+        lookAtHint(2, 1600ms);
+        tap(boardTiles().front());
+        lookAtHint(3, 400ms);
+        tap(slot(1));
+        lookAtHint(4, 400ms);
+        tapNamed("reveal_btn");
+        lookAtHint(5, 600ms);
+        tapNamed("remove_btn");
+        advance(600ms);
+        look("rack_1", !showsNamed("tutorial"));
+    }
+
+    void levelPopups() {
+        for (const std::string joker : {"reveal_btn", "remove_btn", "duration_button"}) {
+            tapAndWait(joker);
+            look("joker_" + joker.substr(0, joker.find('_')), showsNamed("btn_use_joker"));
+            close();
+        }
+        tapAndWait("reveal_btn");
+        tapAndWait("btn_use_joker");
+        advance(400ms);
+        look("alert", shows(word("enough_credits")));
+        close();
+        look("coin_shop", showsNamed("btn_5"));
+        tapNamed("btn_1");
+        lookAtSheet("store");
+        answer("Buy");
+
+        if (!app().kit().config.android) return;
+        close();
+        look("exit", showsNamed("btn_yes"));
+        tapAndWait("btn_no");
+    }
+
+    void restOfThePlaylist() {
+        solve();
+        continueToNextLevel();
+        spell("JINGLEB");
+        look("rack_2", rackText() == "JINGLEB____");
+        solve();
+        continueToNextLevel();
+        spell("HELLOMARYL");
+        tapNamed("vinyl_disc");
+        advance(1200ms);
+        look("rack_3", shows(word("type_artist")));
+        solve();
+        advance(1s);
+        look("win", shows("Wolfgang Amadeus Mozart"));
+        tapNamed("btn_continue");
+        awaitScene(scene_names::menu);
+        look("congratulation", shows(word("playlist_done")));
+        tapAndWait("close_buy_cat");
+    }
+
+    void homeAndOptions() {
+        advance(500ms);
+        look("grid", badgeOf("Sing-along") == "completed");
+        tap(tileOf("Classical"));
+        advance(800ms);
+        look("unlock", showsNamed("btn_buy_cat"));
+        tapAndWait("close_buy_cat");
+        advance(500ms);
+
+        openOptions();
+        look("options", shows(word("opt_reset")));
+        tapNamed("button_back_lvl1");
+        lookAtSheet("reset");
+        answer(word("valide_reset_cancel"));
+    }
+
+    void freeCoins() {
+        for (const bool video : {false, true}) {
+            for (const bool download : {false, true}) {
+                profile().downloadEnabled = download;
+                app().rewardedVideo().CACHED_VIDEO = video;
+                openFreeOffers();
+                look(fmt::format("free_coins{}{}", download ? "_app" : "", video ? "_video" : ""),
+                     showsNamed("downloadBtn") == download && showsNamed("videoBtn") == video);
+                close();
+            }
+        }
+        openFreeOffers();
+        tapAndWait("downloadBtn");
+        look("app_download", showsNamed("downBtn"));
+        close();
+
+        openFreeOffers();
+        tapNamed("rateBtn");
+        lookAtSheet("rate");
+        answer("Not now");
+        openFreeOffers();
+        tapNamed("videoBtn");
+        lookAtSheet("video");
+        advance(4s);
+    }
+
+    void interludes() {
+        shop().premiumPopup().appear();
+        advance(1s);
+        look("premium", shows(word("prem_btn")));
+        advance(3s);
+        close();
+
+        if (!app().kit().config.android) return;
+        app().adsManager().showAd(fullscreenPlacement);
+        lookAtSheet("interstitial");
+        answer("Close");
+    }
+
+    void invitations() {
+        KXInviteFriends::Slot onShow;
+        KXInviteFriends overlay(app().kit(), app().fbPipe(), onShow, [](const auto&) {});
+        overlay.show();
+        lookAtSheet("sign_in");
+        answer("Sign in");
+        advance(500ms);
+        look("invitations", shows(word("fb_select_all")));
+    }
+
+    void laterLaunch() {
+        quit();
+        removeDocument("songs/3/thumbnail.png");
+        for (const char* id : {"2", "3", "4", "5", "6"}) editProgress(id, Json::object({{"unlocked", true}}));
+        services().script("/catalogue/files/3/thumbnail.png", {.delay = 2s});
+        launch();
+        advance(1s);
+        look("grid_placeholders", showsNamed("placeholder:Piano"));
+        awaitScene(scene_names::menu);
+        tap(tileOf("Sing-along"));
+        advance(800ms);
+        look("congratulation_last", shows(word("playlist_done_last")));
+    }
+};
+
+TEST_P(Tour, EveryScreenCanBeRead) {
+    shortenFirstPlaylist();
+    firstLaunch();
+    tutorial();
+    levelPopups();
+    restOfThePlaylist();
+    homeAndOptions();
+    freeCoins();
+    interludes();
+    invitations();
+    laterLaunch();
+}
+
+INSTANTIATE_TEST_SUITE_P(, Tour,
+                         testing::Combine(testing::Values("iphone", "iphone5", "ipad", "android", "android-tall"),
+                                          testing::Values("en_GB", "fr_FR", "de_DE", "ru_RU")),
+                         [](const auto& tour) { return nameOf(tour.param); });
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,15 @@
+/// What a machine can tell about whether the texts on screen can be read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace support {
+
+class Harness;
+
+/// One sentence for each text that is a string key or holds an unfilled blank, has shrunk too far, leaves the
+/// screen or whatever it is written on, or runs into another text.
+std::vector<std::string> legibilityFaults(Harness& harness);
+
+}  // namespace support
