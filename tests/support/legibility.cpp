@@ -24,6 +24,7 @@ constexpr double readableSize = 11;
 constexpr double leading = 0.15;
 /// Tap zones are all but transparent.
 constexpr double faintest = 0.1;
+constexpr std::size_t slicePieces = 9;
 
 struct Writing {
     std::string text;
@@ -60,6 +61,16 @@ bool canBeGround(const Object& object) {
     return !group && !engine::Text::from(object) && object.alpha() * object.fill().a > faintest;
 }
 
+/// The nine pieces of a stretched panel count as one.
+Object wholeOf(const Object& ground) {
+    const auto pieces = ground.parent().children();
+    const auto isPiece = [&](const Object& piece) {
+        return engine::Image::from(piece) &&
+               engine::Image::from(piece).file() == engine::Image::from(ground).file();
+    };
+    return pieces.size() == slicePieces && std::ranges::all_of(pieces, isPiece) ? ground.parent() : ground;
+}
+
 std::vector<Writing> writingsOn(const engine::Display& display, const Bounds& screen) {
     std::vector<Writing> writings;
     std::vector<Object> grounds;
@@ -75,7 +86,7 @@ std::vector<Writing> writingsOn(const engine::Display& display, const Bounds& sc
             return below.bounds().contains(ink.centre());
         });
         writings.push_back({node->options().text, node->options().fontSize, node->layout().fontSize, ink,
-                            ground == grounds.rend() ? Object() : *ground});
+                            ground == grounds.rend() ? Object() : wholeOf(*ground)});
     }
     return writings;
 }

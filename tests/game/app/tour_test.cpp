@@ -55,7 +55,7 @@ protected:
     }
 
     void firstLaunch() {
-        services().script("/catalogue/files/3/thumbnail.png", {.delay = 14s});
+        services().script("/catalogue/api/get_categories/", {.delay = 14s});
         launch();
         advance(13s);
         look("loading", shows(word("loading_long")));
@@ -220,7 +220,8 @@ TEST_P(Tour, EveryScreenCanBeRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Tour,
-                         testing::Combine(testing::Values("iphone", "iphone5", "ipad", "android", "android-tall"),
+                         testing::Combine(testing::Values("iphone", "iphone5", "ipad", "android",
+                                                          "android-tall"),
                                           testing::Values("en_GB", "fr_FR", "de_DE", "ru_RU")),
                          [](const auto& tour) { return nameOf(tour.param); });
 

@@ -12,7 +12,8 @@ void drawTutoStep(const Toolkit& kit, int hint, const Group& parent) {
     uiKit::createImage(arrow, parent).setScale(arrow.number("xScale", 1), 1);
 
     const LayoutFrame& frame = gameFrame(kit, fmt::format("text_{}", hint));
-    drawHintCard(kit, parent, fmt::format("tuto_{}", hint), frame, arrow.position(), frame.number("fontSize"));
+    drawHintCard(kit, parent, fmt::format("tuto_{}", hint), frame, arrow.position(),
+                 frame.number("fontSize"));
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "game/screens/game/win_popup.hpp"
 
 #include "game/catalogue/game_state.hpp"
-#include "game/online/ads_manager.hpp"
 #include "game/foundation/audio_helpers.hpp"
+#include "game/online/ads_manager.hpp"
 #include "game/toolkit/screen_helpers.hpp"
 #include "game/toolkit/toolkit.hpp"
 

@@ -5,9 +5,9 @@
 
 #include "game/catalogue/download_manager.hpp"
 #include "game/catalogue/game_state.hpp"
+#include "game/foundation/audio_helpers.hpp"
 #include "game/screens/common/topbar.hpp"
 #include "game/screens/home/blurred_backdrop.hpp"
-#include "game/foundation/audio_helpers.hpp"
 #include "game/toolkit/black_borders.hpp"
 #include "game/toolkit/home_frames.hpp"
 
