@@ -38,7 +38,9 @@ void MenuScene::create(const Group& view) {
 
 void MenuScene::didShow(const std::any& params) {
     refresh();
-    if (Category* const* finished = std::any_cast<Category*>(&params)) onCategoryTap(**finished);
+    // The game screen also comes back here when it was opened without a playlist.
+    Category* const* finished = std::any_cast<Category*>(&params);
+    if (finished != nullptr && *finished != nullptr) onCategoryTap(**finished);
     crossPromo_->reset(scene_names::menu);
     crossPromo_->show();
 }

@@ -37,6 +37,20 @@ TEST_F(EarlierOptions, ResetsThePlaylistOnlyOnceConfirmed) {
     EXPECT_EQ(readJson("quiz_index1")["fiche"]["101"]["used"], Json(false));
 }
 
+TEST_F(EarlierOptions, AResetSetsTheFirstLevelUpOnAnExistingBoardAndSavesIt) {
+    makeProgress();
+    saved().aCryp.clear();
+    earlier().chooser.LoadContent();
+    enterGame();
+    ASSERT_EQ(saved().currentQ, "Old MacDonald");
+
+    earlier().reset.resetLevel(1);
+    advance(1s);
+    const Json profile = readJson("quiz_profil");
+    EXPECT_EQ(profile["currentQ"], Json("Oh Susanna"));
+    EXPECT_THAT(profile["rack"].items(), testing::SizeIs(9));
+}
+
 TEST_F(EarlierOptions, TheSwitchSilencesTheCoinsAndBringsThemBack) {
     enterOptions();
     const Point leftEnd = findImage("contour_switch.png").bounds().centre() - Point{16, 0};
