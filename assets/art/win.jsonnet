@@ -5,7 +5,8 @@ local shapes = import 'shapes.libsonnet';
 local sizes = import 'sizes.libsonnet';
 local svg = import 'svg.libsonnet';
 
-local ribbon = svg.picture(276, 52, [
+// The room below puts the middle of its face 0.14 of its height above its centre.
+local ribbon = svg.picture(276, 64, [
   svg.shape('M0 9H276L262 30L276 51H0L14 30Z', p.lip[p.tomato]),
   svg.rect(26, 0, 224, 46, p.tomato, 5),
 ]);

@@ -18,14 +18,18 @@ function(device)
   local scale = platter / sizes.gauge;
   local record = square(sizes.record * scale);
 
-  local jokerLabel = text(-34, c.faceOffset, 'h', 16, color.white) { align: 'left', anchorX: 0, maxWidth: 120 };
+  local jokerLabel = text(-36, c.faceOffset, 'h', 16, color.white) { align: 'left', anchorX: 0, maxWidth: 120 };
 
-  // Heights are given for a screen 568 high and close up on a shorter one.
-  local down(y) = y * device.h / 568;
+  // The level-won popup is a stack whose gaps share out the height that its parts leave.
+  local coverSize = 0.4 * device.w;
+  local gap = (device.h - 245 - coverSize) / 7;
   local line(y, font, size, ink) = text(midX, y, font, size, ink) { maxWidth: device.w - 32 };
+  local ribbon = box(midX, 1.4 * gap + 32, 276, 64);
+  local levelY = ribbon.y + 47 + 0.6 * gap;
   // Left of the centre by half of what the record slides out.
-  local cover = square(0.4 * device.w, midX - 0.08 * device.w, down(262));
-  local ribbon = box(midX, down(66), 276, 52);
+  local cover = square(coverSize, midX - 0.2 * coverSize, levelY + 27 + gap + coverSize / 2);
+  local songY = cover.y + coverSize / 2 + 0.7 * gap + 12;
+  local continueY = songY + 65 + 1.3 * gap;
 
   // The board's first and last columns, and the top of each of its rows.
   local column = device.w / 8;
@@ -33,9 +37,9 @@ function(device)
   local boardTop = 0.89 * device.h - 48, secondRowTop = 0.89 * device.h + 2;
   // The curved arrow's tip lies 9 to one side of its centre and 20 below it.
   local arrowAbove(x, top, side=1) = picture('Tuto/arrow1', box(x + 9 * side, top - 28, 40, 48)) { xScale: side };
-  local hint = text(0, 0, 'b', 17, color.white) { w: 220, h: 72 };
-  local hintOnRight = hint { x_decalage: 26, y_decalage: -19, align: 'left', anchorX: 0 };
-  local hintOnLeft = hintOnRight { x_decalage: -26, align: 'right', anchorX: 1 };
+  local hint = { w: 212, h: 48, font_size: 16, align: 'center', card: color.plum };
+  local hintOnRight = hint { x_decalage: 34, y_decalage: -14, anchorX: 0 };
+  local hintOnLeft = hintOnRight { x_decalage: -34, anchorX: 1 };
 
   {
     'scripts.game_scene': {
@@ -61,28 +65,28 @@ function(device)
       rays: picture('rays', square(2 * std.sqrt(std.pow(midX, 2) + std.pow(device.h - cover.y, 2)), midX, cover.y)),
       glow: picture('bg_glow', square(300, midX, cover.y)) { alpha: 0.75 },
       congratulations_ribbon: picture('congrats_ribbon', ribbon),
-      congrats_txt: line(ribbon.y - 3, 'h', 23, color.white) { maxWidth: 204 },
-      reached_txt: line(down(137) - 14, 'h', 20, color.lilac),
-      lvl_txt: line(down(137) + 14, 'b', 25, color.amber),
+      congrats_txt: line(ribbon.y - 0.14 * ribbon.h, 'h', 23, color.white) { maxWidth: 204 },
+      reached_txt: line(levelY - 14, 'h', 20, color.lilac),
+      lvl_txt: line(levelY + 14, 'b', 25, color.amber),
       vinyl: picture('vinyl_popupwin', cover),
       jaquette: cover { mask: c.path('win_cover_mask'), maskScale: cover.w / sizes.winCover },
-      song_txt: line(cover.y + cover.h / 2 + down(27), 'b', 20, color.white),
-      artist_txt: line(self.song_txt.y + 25, 'h', 20, color.lilac),
-      continue: c.button('continue', 'btn_continue', box(midX, down(460), 216, 55))
+      song_txt: line(songY, 'b', 20, color.white),
+      artist_txt: line(songY + 25, 'h', 20, color.lilac),
+      continue: c.button('continue', 'btn_continue', box(midX, continueY, 216, 55))
                 + c.label('btn_continue', 26) { font: 'h' },
-      spotify: c.button('spotify', 'btn_listen_on_spotify', box(midX, down(526), 172, 34))
+      spotify: c.button('spotify', 'btn_listen_on_spotify', box(midX, continueY + 45 + 0.8 * gap, 172, 34))
                + c.label('listen_song', 13, color.lilac) { font: 'm', labelYOffset: 0 },
     },
 
     'scripts.ui.tuto_popup': {
       // From the centre of the record.
       arrow_1: picture('Tuto/fleche_droite', box(-104, 0, 44, 28)),
-      text_1: hint { x_decalage: 104, y_decalage: 122, w: 280 },
+      text_1: hint { x_decalage: 104, y_decalage: 122, w: device.w - 36 },
       arrow_2: arrowAbove(firstX, boardTop),
       text_2: hintOnRight,
-      // From the first slot.
+      // From the first slot, which for the tutorial's answer lies just left of the middle.
       arrow_15: picture('Tuto/arrow1', box(9, 44, 40, 48)) { yScale: -1 },
-      text_15: hintOnRight { y_decalage: 19, w: 150, h: 90 },
+      text_15: hint { x_decalage: 0.05 * device.w - 9, y_decalage: 54, w: 240 },
       arrow_3: arrowAbove(lastX, boardTop, -1),
       text_3: hintOnLeft,
       arrow_4: arrowAbove(lastX, secondRowTop, -1),

@@ -18,7 +18,7 @@ function(device)
       // A button, so that no touch reaches the screen below.
       c.iconButton('background', 'bg_popupwin', c.screen(device)) { overFile: self.defaultFile },
       c.image('rays', 'rays', box(midX, cover.y, raysSize, raysSize)),
-      c.image('ribbon', 'congrats_ribbon', box(midX, down(79), 276, 52)),
+      c.image('ribbon', 'congrats_ribbon', box(midX, down(79) + 6, 276, 64)),
       line('congrats_txt', down(79) - 3, 'b', 24, color.white) { text: 'congrats', maxWidth: 204 },
       line('lvl_txt', down(134), 'b', 21, color.amber),
       c.image('vinyl', 'vinyl_popupwin', cover { w: 128, h: 128 }),

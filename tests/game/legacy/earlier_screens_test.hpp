@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "game/app/app.hpp"
 #include "game/legacy/earlier_screens.hpp"
 #include "game/legacy/scene_names.hpp"
@@ -36,6 +38,16 @@ protected:
         if (!earlier().library.listed) loadCatalogue();
         kit().scenes.gotoScene(gameSceneName);
         advance(500ms);
+    }
+
+    /// Taps a tile of the board for each letter, and waits until it has arrived.
+    void spell(std::string_view letters) {
+        for (const char letter : letters) {
+            const auto tiles = allTexts(std::string(1, letter));
+            ASSERT_FALSE(tiles.empty()) << letter;
+            tap(std::ranges::max(tiles, {}, &Text::y));
+            advance(200ms);
+        }
     }
 
     void enterOptions() {

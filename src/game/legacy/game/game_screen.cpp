@@ -43,7 +43,7 @@ GameScreen::GameScreen(const Context& context, const Group& gameGroup)
       entrance_(kit_.scheduler, board_, jokers_),
       targets_(board_, jokers_.revealButton().btn(), jokers_.giftButton().btn()),
       tutorial_(kit_, mManager_, targets_, gameGroup),
-      nudges_(kit_, context.shop, context.level, context.offers, context.identity,
+      nudges_(kit_, context.shop, context.library, context.level, context.offers, context.identity,
               jokers_.revealButton().btn(), jokers_.giftButton().btn()) {
     scenery_.gameBg().toBack();
     createBackControls(*this, kit_, gameGroup, [this](BackControl) { goBack(); });

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/legacy/library.hpp"
 #include "game/legacy/state.hpp"
 #include "game/shop/shop.hpp"
 #include "game/toolkit/toolkit.hpp"
@@ -20,11 +21,12 @@ constexpr int firstOfferLevel = 20;
 
 }  // namespace
 
-Nudges::Nudges(const Toolkit& kit, Shop& shop, LevelState& level, Offers& offers, const Identity& identity,
-               Object revealButton, Object removeButton)
+Nudges::Nudges(const Toolkit& kit, Shop& shop, const Library& library, LevelState& level, Offers& offers,
+               const Identity& identity, Object revealButton, Object removeButton)
     : Owner(kit.scheduler),
       kit_(kit),
       shop_(shop),
+      library_(library),
       level_(level),
       offers_(offers),
       identity_(identity),
@@ -88,9 +90,7 @@ void Nudges::OfferCallback(bool accepted) const {
 }
 
 int Nudges::level() const {
-    const FirstLaunchProfile& saved = kit_.firstLaunch;
-    const auto entry = saved.level.find(saved.LAST_CATEGORY_PLAYED);
-    return entry == saved.level.end() ? 1 : entry->second;
+    return library_.levelAt(kit_.firstLaunch.LAST_CATEGORY_PLAYED);
 }
 
 }  // namespace game::legacy

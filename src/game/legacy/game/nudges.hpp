@@ -14,14 +14,15 @@ struct Toolkit;
 
 namespace game::legacy {
 
+class Library;
 struct Identity;
 struct LevelState;
 struct Offers;
 
 class Nudges : private Owner {
 public:
-    Nudges(const Toolkit& kit, Shop& shop, LevelState& level, Offers& offers, const Identity& identity,
-           Object revealButton, Object removeButton);
+    Nudges(const Toolkit& kit, Shop& shop, const Library& library, LevelState& level, Offers& offers,
+           const Identity& identity, Object revealButton, Object removeButton);
 
     /// One frame.
     void run();
@@ -44,6 +45,7 @@ private:
 
     const Toolkit& kit_;
     Shop& shop_;
+    const Library& library_;
     LevelState& level_;
     Offers& offers_;
     const Identity& identity_;

@@ -57,18 +57,23 @@ JkPopup::Content JkPopup::createContent(Joker kind) {
     use.setName(fmt::format("use_{}", offer.name));
     use.onRelease(*this, [this, kind] { usePressed.emit(kind); });
 
-    uiKit::createImage(frame(kit_, fmt::format("icn_{}", offer.name)), content);
+    const Group caption = Group::create(content);
+    uiKit::createImage(frame(kit_, fmt::format("icn_{}", offer.name)), caption);
     const Text label = uiKit::createText(kit_, kit_.words.getText(offer.label),
-                                         frame(kit_, fmt::format("txt_{}", offer.name)), content);
+                                         frame(kit_, fmt::format("txt_{}", offer.name)), caption);
     kit_.words.addFollower(label, offer.label);
-    return {content, use};
+    return {content, use, caption};
 }
 
 void JkPopup::appear(Joker kind) {
     lastShown_ = kind;
     const Offer offer = offerOf(kind);
     description_.setText(fillPlaceholder(kit_.words.getText(offer.description), offer.price));
-    for (const Content& content : contents_) content.group.setVisible(&content == &contentOf(kind));
+
+    const Content& shown = contentOf(kind);
+    for (const Content& content : contents_) content.group.setVisible(&content == &shown);
+    // The label's width depends on the language.
+    shown.caption.moveBy({shown.useButton.bounds().centre().x - shown.caption.bounds().centre().x, 0});
     fadeIn();
 }
 

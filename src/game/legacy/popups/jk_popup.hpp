@@ -38,6 +38,7 @@ private:
     struct Content {
         Group group;
         Button useButton;
+        Group caption;  ///< The icon and the label.
     };
 
     Content createContent(Joker kind);

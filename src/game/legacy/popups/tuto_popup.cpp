@@ -4,6 +4,7 @@
 
 #include "game/foundation/display_config.hpp"
 #include "game/screens/game/game_frames.hpp"
+#include "game/toolkit/hint_card.hpp"
 #include "game/toolkit/ui_kit.hpp"
 
 namespace game::legacy {
@@ -26,16 +27,12 @@ TutoPopup::TutoPopup(const Toolkit& kit, const Group& view, Look look, Callback 
       hint_(Group::create(panel())) {
     view.insert(group());
     darkEffect().setTouchable(false);
-    createHint();
-}
 
-void TutoPopup::createHint() const {
-    const LayoutFrame& arrow = kit_.layout.getFrame(fmt::format("arrow_{}", look_.number), layoutGroup);
+    const LayoutFrame& arrow = kit.layout.getFrame(fmt::format("arrow_{}", look.number), layoutGroup);
+    const LayoutFrame& text = kit.layout.getFrame(fmt::format("text_{}", look.number), layoutGroup);
     uiKit::createImage(arrow, hint_).setScale(arrow.number("xScale", 1), arrow.number("yScale", 1));
-
-    const LayoutFrame& text = kit_.layout.getFrame(fmt::format("text_{}", look_.number), layoutGroup);
-    uiKit::createText(kit_, kit_.words.getText(look_.textKey), text, hint_)
-        .moveTo(arrow.position() + Point{text.number("x_decalage"), text.number("y_decalage")});
+    drawHintCard(kit, hint_, look.textKey, text, arrow.position(), text.number("font_size"));
+    hint_.swallowInput();  // What the card hides must not be pressed by chance.
 }
 
 void TutoPopup::addFakeVinyl(const Callback& pressed) const {

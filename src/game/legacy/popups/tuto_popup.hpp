@@ -35,8 +35,6 @@ public:
     void disappear() override;
 
 private:
-    void createHint() const;
-
     const Toolkit& kit_;
     Look look_;
     Callback dismissed_;

@@ -1,0 +1,101 @@
+#include "game/legacy/earlier_screens_test.hpp"
+
+namespace game::legacy {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class EarlierTutorial : public EarlierScreensTest {
+protected:
+    void SetUp() override { enterGame(); }
+
+    std::string overlay() { return kit().currentPopUp.name(); }
+
+    void tapAndWait(std::string_view name) {
+        tapNamed(name);
+        advance(1s);
+    }
+
+    /// The cells of the board that stand out from the dimmed screen.
+    std::vector<std::string> lit() {
+        std::vector<std::string> names{"revealButton", "giftButton"};
+        for (int id = 0; id < 12; ++id) names.push_back("tile_" + std::to_string(id));
+        std::erase_if(names, [this](const std::string& name) {
+            const Bounds cell = findNamed(name).bounds();
+            const Color face = colorAt({cell.left + 3, cell.centre().y});
+            return std::max(face.r, face.b) < 0.75;
+        });
+        return names;
+    }
+};
+
+TEST_F(EarlierTutorial, LeadsThroughFiveOverlaysForFree) {
+    const int coins = saved().credits;
+    EXPECT_EQ(overlay(), "tuto1");
+    EXPECT_TRUE(shows("Tap the record to hear the song."));
+    EXPECT_THAT(lit(), IsEmpty());
+
+    tapAndWait("fake_play_btn");
+    EXPECT_TRUE(earlier().mManager.playing());
+    EXPECT_EQ(overlay(), "tuto2");
+    EXPECT_TRUE(showsPart("Tap a letter"));
+    EXPECT_THAT(lit(), ElementsAre("tile_0", "tile_1", "tile_2", "tile_3", "tile_4", "tile_5"));
+
+    tapAndWait("tile_2");
+    EXPECT_EQ(overlay(), "tuto15");
+    EXPECT_TRUE(showsPart("take it back"));
+    EXPECT_THAT(lit(), ElementsAre("tile_2"));
+
+    tapAndWait("tile_2");
+    EXPECT_EQ(overlay(), "tuto3");
+    EXPECT_TRUE(showsPart("reveals a letter"));
+    EXPECT_THAT(lit(), ElementsAre("revealButton"));
+
+    tapAndWait("revealButton");
+    EXPECT_EQ(overlay(), "tuto4");
+    EXPECT_TRUE(showsPart("clears away"));
+    EXPECT_THAT(lit(), ElementsAre("giftButton"));
+
+    tapAndWait("giftButton");
+    EXPECT_EQ(overlay(), "none");
+    EXPECT_FALSE(showsNamed("dimmer"));
+    EXPECT_FALSE(saved().TUTORIAL_FLAG);
+    EXPECT_EQ(saved().credits, coins);
+}
+
+TEST_F(EarlierTutorial, ALetterPlacedOutOfTurnBringsBackTheTakeBackStepAlone) {
+    for (const char* name : {"fake_play_btn", "tile_0", "tile_0", "tile_7"}) tapAndWait(name);
+    EXPECT_EQ(overlay(), "tuto15");
+    EXPECT_EQ(allNamed("dimmer").size(), 1);
+    EXPECT_THAT(lit(), ElementsAre("tile_7"));
+}
+
+TEST_F(EarlierTutorial, APlayerWhoJustSpellsTheAnswerIsNotLeftUnderAnOverlay) {
+    tapAndWait("fake_play_btn");
+    for (int id = 0; id < 9; ++id) {
+        const Bounds tile = findNamed("tile_" + std::to_string(id)).bounds();
+        tap({tile.centre().x, tile.bottom - 2});  // Below the hint's card.
+        advance(300ms);
+    }
+    advance(1s);
+    tapText("Continue");
+    advance(1s);
+
+    EXPECT_FALSE(showsNamed("nextPopup"));
+    EXPECT_FALSE(showsNamed("dimmer"));
+    EXPECT_TRUE(earlier().mManager.playing());
+}
+
+TEST_F(EarlierTutorial, GoesOnAfterItsFirstOverlayWasDismissed) {
+    EXPECT_TRUE(earlier().game.screen->takeBackKey());
+    advance(200ms);
+    EXPECT_EQ(overlay(), "none");
+    EXPECT_FALSE(earlier().mManager.playing());
+
+    tapAndWait("tile_0");
+    EXPECT_EQ(overlay(), "tuto15");
+}
+
+}  // namespace
+}  // namespace game::legacy
