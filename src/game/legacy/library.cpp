@@ -57,4 +57,8 @@ Fiche* Library::currentFiche() {
     return ficheAt(saved_.LAST_CATEGORY_PLAYED, saved_.currentId.value_or(""));
 }
 
+void Library::SongsSecurite() {
+    for (const ListedPlaylist& playlist : saved_.Categories) Songs.try_emplace(playlist.id);
+}
+
 }  // namespace game::legacy

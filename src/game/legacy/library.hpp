@@ -32,6 +32,9 @@ public:
     /// The record of the level in play.
     Fiche* currentFiche();
 
+    /// Gives every listed playlist a songs list, empty if need be.
+    void SongsSecurite();
+
     std::map<std::string, std::vector<Song>> Songs;  ///< By playlist id.
     std::map<std::string, LevelDatabase> db;         ///< By playlist id.
     /// How many playlists "qcat" listed, and so how many tiles and pages there are. None until it is read.

@@ -35,6 +35,11 @@ std::optional<Song> readSong(const Json& record, std::string musicId) {
 
 }  // namespace
 
+Fiche newFiche(Song song, int songPosition, bool onDevice) {
+    song.url = shipped::excerpt(song.musicId).name;
+    return {std::move(song), songPosition, false, onDevice};
+}
+
 std::optional<LevelDatabase> LevelDatabase::fromJson(const Json& file) {
     if (!file["fiche"].isObject()) return std::nullopt;
     LevelDatabase database;

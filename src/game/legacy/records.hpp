@@ -35,6 +35,9 @@ struct Fiche : Song {
     bool rsc = false;  ///< The excerpt is on the device.
 };
 
+/// The record of a song that has not been played.
+Fiche newFiche(Song song, int songPosition, bool onDevice);
+
 struct LevelDatabase {
     static std::optional<LevelDatabase> fromJson(const Json& file);
     Json toJson() const;

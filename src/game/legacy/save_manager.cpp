@@ -17,11 +17,6 @@ constexpr std::array reminderDays{3, 7, 14};
 constexpr std::chrono::seconds reminderTime = 20h + 1min;
 constexpr std::chrono::hours tooLateToday = 19h;
 
-Fiche shippedFiche(Song song, int songPosition, bool onDevice) {
-    song.url = shipped::excerpt(song.musicId).name;
-    return {std::move(song), songPosition, false, onDevice};
-}
-
 }  // namespace
 
 Offers loadOffers(const Files& files) {
@@ -80,7 +75,7 @@ LevelDatabase SaveManager::setDefaultDB(int position) const {
         const Song* song = library_.songAt(position, songPosition);
         if (song == nullptr) break;
         kit_.log.print("musicId = " + song->musicId);
-        database.fiche[song->musicId] = shippedFiche(*song, songPosition, position == 1);
+        database.fiche[song->musicId] = newFiche(*song, songPosition, position == 1);
     }
     kit_.log.print("def = " + database.toJson().dump());
     return database;
@@ -95,7 +90,7 @@ void SaveManager::setDefaultDBTUTO() {
 
     const Song& song = songs->front();
     library_.Songs["1"] = {song};
-    library_.db["1"].fiche[song.musicId] = shippedFiche(song, 1, true);
+    library_.db["1"].fiche[song.musicId] = newFiche(song, 1, true);
 }
 
 void SaveManager::LaunchNotifications() {

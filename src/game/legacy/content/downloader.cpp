@@ -137,8 +137,11 @@ bool Downloader::checkFreshFile(int position, int songPosition) {
     connection_.CORRUPTED_CONNECTION = size.value_or(0) <= largestBrokenExcerpt;
     if (connection_.CORRUPTED_CONNECTION) return false;
 
-    const bool played = position == 1 && playedBefore.contains(song->musicId);
-    library_.db[library_.idAt(position)].fiche[song->musicId] = {*song, songPosition, played, true};
+    // After a reset a song has a record before it has an excerpt, and can be won while that is on its way.
+    Fiche& record = library_.db[library_.idAt(position)].fiche[song->musicId];
+    const bool played = record.used || (position == 1 && playedBefore.contains(song->musicId));
+    record = newFiche(*song, songPosition, true);
+    record.used = played;
     kit_.log.print(
         fmt::format("A loaded content, whose levelId is [{}] ; and musicId is [{}] has been checked !",
                     songPosition, song->musicId));

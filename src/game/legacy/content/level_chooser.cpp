@@ -14,6 +14,11 @@
 namespace game::legacy {
 namespace {
 
+/// Ids that stand for "no song in particular".
+bool isPlaceholder(std::string_view musicId) {
+    return musicId == "1" || musicId == "0" || musicId == "-1";
+}
+
 bool canSpell(BoardLetters board, std::string_view answer) {
     std::vector<std::string> needed = utf8::characters(spelling(answer));
     std::sort(board.begin(), board.end());
@@ -57,7 +62,7 @@ bool LevelChooser::LoadContent(LevelRequest request) {
         leavePlaylist();
         return false;
     }
-    takeSong(chosen.value_or(inOrder->musicId));
+    takeSong(chosen && !isPlaceholder(*chosen) ? *chosen : inOrder->musicId);
     dealLetters(request.keepSavedBoard);
     return true;
 }

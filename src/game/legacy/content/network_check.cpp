@@ -61,6 +61,7 @@ void NetworkCheck::warn(Trouble trouble) {
 }
 
 void NetworkCheck::retreat(Trouble trouble) {
+    if (trouble == Trouble::Failed) context_.library.IsAllLoaded = false;
     const ScreenTag tag = context_.session.currentSceneName;
     if (tag == ScreenTag::Game) return;
     if (tag == ScreenTag::Menu) return context_.loadingPopup.appearAnimated();

@@ -167,6 +167,44 @@ TEST_F(EarlierLoading, ThePanelClosesForAPlaylistShorterThanWhatIsKeptAhead) {
     EXPECT_TRUE(kit().currentPopUp.empty());
 }
 
+TEST_F(EarlierLoading, AnExcerptThatArrivesLateDoesNotBringAWonSongBack) {
+    loadCatalogue();
+    library().ficheAt(1, "102")->used = true;
+    ASSERT_TRUE(downloader().checkFreshFile(1, 2));
+    EXPECT_TRUE(library().ficheAt(1, "102")->used);
+}
+
+TEST_F(EarlierLoading, ImportsInOneGoAndAsksAgainOnlyForAMissingSongsList) {
+    earlier().loader.loadCategories();
+    ASSERT_TRUE(advanceUntil([this] { return library().songsAt(6) != nullptr; }));
+    advance(1s);
+    EXPECT_FALSE(library().IsAllLoaded);
+
+    library().Songs.erase("3");
+    services().forgetRequests();
+    for (const int position : {2, 3}) earlier().loader.LaunchDownloadOneCat(position);
+    advance(1s);
+    EXPECT_THAT(services().targets("/catalogue/api/get_songs/2/"), IsEmpty());
+    EXPECT_NE(library().songAt(3, 1), nullptr);
+}
+
+TEST_F(EarlierLoading, TheTutorialsSongNeedsNoCatalogue) {
+    earlier().saves.setDefaultDBTUTO();
+    ASSERT_TRUE(earlier().chooser.LoadContent());
+    EXPECT_EQ(saved().currentQ, "Oh Susanna");
+    EXPECT_TRUE(files().exists(library().currentFiche()->url));
+}
+
+TEST_F(EarlierLoading, TheFirstVersionsFileIsWorthOneGift) {
+    launch();
+    writeDocument("quiz_index", "{}");
+    downloader().TestOldPlayer();
+    answerAlert("Ok");
+    downloader().TestOldPlayer();
+    EXPECT_THAT(systemTexts(), IsEmpty());
+    EXPECT_EQ(saved().credits, 30720);
+}
+
 TEST(PanelFill, CreepsTowardsFullAndNeverReachesIt) {
     const std::pair<double, double> fills[]{{0, 1},      {63, 0.63},  {100, 0.95}, {1e4, 0.96},
                                             {1e5, 0.97}, {2e7, 0.98}, {1e8, 0.99}};

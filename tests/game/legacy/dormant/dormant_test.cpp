@@ -4,8 +4,10 @@
 #include "desktop/stand_ins/stand_in_store.hpp"
 #include "desktop/system/stored_notifications.hpp"
 #include "engine/core/calendar.hpp"
+#include "game/legacy/dormant/ad_listeners.hpp"
 #include "game/legacy/dormant/fb_pipe.hpp"
 #include "game/legacy/dormant/game_network_login.hpp"
+#include "game/legacy/dormant/helpers.hpp"
 #include "game/legacy/dormant/migration.hpp"
 #include "game/legacy/dormant/on_key_event.hpp"
 #include "game/legacy/dormant/store_listener.hpp"
@@ -119,6 +121,58 @@ TEST_F(Dormant, ASongPlayedInTheFirstVersionArrivesAsPlayed) {
     earlier().downloader.checkFreshFile(1, 3);
     EXPECT_TRUE(earlier().library.ficheAt(1, "102")->used);
     EXPECT_FALSE(earlier().library.ficheAt(1, "103")->used);
+}
+
+TEST_F(Dormant, OldExcerptsAreDeletedOnlyForPairedSongsWithPlainIds) {
+    for (const char* name : {"7.mp3", "8.mp3", "9.mp3", "songs/6.mp3"}) writeDocument(name, "music");
+    const Json records = *Json::parse(
+        R"({"7": {"rsc": true}, "8": {"rsc": false}, "9": {"rsc": true}, "songs/6": {"rsc": true}})");
+    const Json reply = *Json::parse(R"({"elements": [{"deezerID": 7, "spotifyID": "a"},
+        {"deezerID": 8, "spotifyID": "b"}, {"deezerID": 9}, {"deezerID": "songs/6", "spotifyID": "c"}]})");
+    LaunchMigration(kit().files, records, reply);
+
+    EXPECT_FALSE(hasDocument("7.mp3"));
+    for (const char* name : {"8.mp3", "9.mp3", "songs/6.mp3"}) EXPECT_TRUE(hasDocument(name)) << name;
+}
+
+TEST_F(Dormant, TheExcerptWaitsForAnInterstitialToClose) {
+    skipTutorial();
+    enterGame();
+    MusicManager& player = earlier().mManager;
+    player.pause();
+    AdListeners listeners(kit(), player);
+
+    listeners.onInterstitial(AdListeners::Interstitial::Shown);
+    listeners.onFullscreenAd({.type = MediationEvent::Type::HaveAd});
+    EXPECT_EQ(player.phase(), MusicManager::Phase::AtRest);
+    EXPECT_FALSE(onKeyEvent(kit(), earlier().session, earlier().game, earlier().quitPopup, {"back"}));
+
+    listeners.onInterstitial(AdListeners::Interstitial::Closed);
+    EXPECT_EQ(player.phase(), MusicManager::Phase::SwingingOn);
+    EXPECT_TRUE(onKeyEvent(kit(), earlier().session, earlier().game, earlier().quitPopup, {"back"}));
+
+    player.pause();
+    listeners.onFullscreenAd({.type = MediationEvent::Type::ShowingEmpty});
+    EXPECT_EQ(player.phase(), MusicManager::Phase::SwingingOn);
+}
+
+TEST_F(Dormant, AFadeTakesTwoChannelsDownAndStopsAtSilence) {
+    const Sound music = kit().audio.loadStream(shipped::excerpt("101"));
+    for (const Channel channel : {5, 6, 7}) audio().play(music, {.channel = channel});
+    soundEvolve(owner(), kit(), 5, VolumeChange::Down);
+    advance(275ms);
+    EXPECT_NEAR(audio().volume(6), 0.5, 0.11);
+    advance(1s);
+    EXPECT_EQ(std::tuple(audio().volume(5), audio().volume(6), audio().volume(7)), std::tuple(0, 0, 1));
+}
+
+TEST_F(Dormant, OnlyAShortAndroidScreenGetsBands) {
+    for (const auto& [device, banded] :
+         {std::pair{"android", true}, {"android-tall", false}, {"ipad", false}}) {
+        setup().device = device;
+        restart();
+        EXPECT_EQ(static_cast<bool>(addBlackBorder(kit())), banded) << device;
+    }
 }
 
 TEST_F(Dormant, TheReminderFallsDueInTheEveningAndPromisesTheFirstLetter) {
