@@ -23,6 +23,10 @@ local pager(glyph) = svg.picture(28, 44, shapes.slab(28, 44, p.plum, 9, [shapes.
   'images/home_categories/crosspromo_mask.png': shapes.roundedMask(sizes.promoIcon, 9),
 
   'images/popup_playlist/rounded_cover_mask_big.png': shapes.roundedMask(sizes.previewCover, tileCorner),
+  // The earlier popup lays this rim over each cover. The mask cuts off its outer half.
+  'images/popup_playlist/rounded_cover_big.png':
+    local size = sizes.previewCover;
+    svg.picture(size, size, [svg.faded(0.14, [svg.outline(0, 0, size, size, p.ink, 2, tileCorner)])]),
   'images/popup_playlist/btn_close_playlist.png': shapes.roundButton(28, 31, p.tomato, glyphs.cross(p.white)),
   'images/popup_playlist/btn_next_playlist.png': pager(glyphs.chevron(p.white)),
   'images/popup_playlist/btn_previous_playlist.png': pager(glyphs.chevronLeft(p.white)),

@@ -42,6 +42,7 @@ function(device)
       h: 28,
       x_center: textX,
       y_center: pageY,
+      x_nocenter: textX,
       y_nocenter: nameY,
       font_size: 15,
       color: color.ink,

@@ -22,8 +22,8 @@
   reset_level: 'Noch mal spielen',
   playlist_done: 'Du hast alle Songs erraten!\nLust auf eine neue Playlist?',
   playlist_done_last: 'Du hast alle Songs\ndieser Playlist erraten!',
-  cat_end_title: 'Du hast %s geschafft!',
-  cat_end_title2: 'Lust auf eine neue Playlist?',
+  cat_end_title: 'Playlist geschafft! Wie wäre es mit %s?',
+  cat_end_title2: 'Die Pfeile führen zu allen anderen Playlists.',
   no_level: 'Hier gibt es keine Songs mehr. Probier eine andere Playlist!',
 
   // Playing

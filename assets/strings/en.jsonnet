@@ -22,8 +22,8 @@
   reset_level: 'Play it again',
   playlist_done: 'You named every song!\nReady for another playlist?',
   playlist_done_last: 'You named every song\nin this playlist!',
-  cat_end_title: 'You finished %s!',
-  cat_end_title2: 'Ready for another playlist?',
+  cat_end_title: 'Playlist complete! How about %s next?',
+  cat_end_title2: 'The arrows lead to all the other playlists.',
   no_level: 'No songs are left here. Try another playlist!',
 
   // Playing

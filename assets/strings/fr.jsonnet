@@ -22,8 +22,8 @@
   reset_level: 'Recommencer',
   playlist_done: 'Tu as tout trouvé !\nOn passe à une autre playlist ?',
   playlist_done_last: 'Tu as trouvé toutes les chansons\nde cette playlist !',
-  cat_end_title: 'Tu as terminé %s !',
-  cat_end_title2: 'On passe à une autre playlist ?',
+  cat_end_title: 'Playlist terminée ! On passe à %s ?',
+  cat_end_title2: 'Les flèches mènent à toutes les autres playlists.',
   no_level: 'Il n’y a plus de morceau ici. Essaie une autre playlist !',
 
   // Playing

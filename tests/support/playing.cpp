@@ -98,10 +98,16 @@ engine::Object tileOf(GameHarness& harness, const std::string& playlist) {
 }
 
 std::string badgeOf(GameHarness& harness, const std::string& playlist) {
+    return badgeOn(tileOf(harness, playlist));
+}
+
+std::string badgeOn(const engine::Object& tile) {
     std::string badge;
-    for (const engine::Object& part : engine::Group(tileOf(harness, playlist).node()).children()) {
-        if (part.name() == "badge_level") return engine::Text::from(part).text();
-        if (part.name() == "badge") badge = engine::Image::from(part).file().name;
+    for (const engine::Object& part : engine::Group(tile.node()).children()) {
+        if (part.name() != "badge") continue;
+        const engine::Object face = engine::Group(part.node()).children().back();
+        if (const engine::Text level = engine::Text::from(face)) return level.text();
+        badge = engine::Image::from(face).file().name;
     }
     for (const char* state : {"locked", "completed"}) {
         if (badge.find(state) != std::string::npos) return state;

@@ -30,6 +30,7 @@ void openOptions(GameHarness& harness);
 engine::Object tileOf(GameHarness& harness, const std::string& playlist);
 /// The level, "locked" or "completed".
 std::string badgeOf(GameHarness& harness, const std::string& playlist);
+std::string badgeOn(const engine::Object& tile);
 /// Taps an unlocked playlist, and waits until its level can be played.
 void openPlaylist(GameHarness& harness, const std::string& playlist);
 

@@ -16,6 +16,11 @@ std::string shiftLetters(std::string_view text, char from, char to) {
     return shifted;
 }
 
+std::string replaceFirst(std::string text, std::string_view part, std::string_view replacement) {
+    if (const auto at = text.find(part); at != std::string::npos) text.replace(at, part.size(), replacement);
+    return text;
+}
+
 }  // namespace
 
 int qlen(std::string_view text) {
@@ -76,11 +81,11 @@ std::string join(const std::vector<std::string>& pieces, std::string_view separa
 }
 
 std::string fillPlaceholder(std::string text, int value) {
-    constexpr std::string_view placeholder = "%d";
-    if (const auto at = text.find(placeholder); at != std::string::npos) {
-        text.replace(at, placeholder.size(), std::to_string(value));
-    }
-    return text;
+    return replaceFirst(std::move(text), "%d", std::to_string(value));
+}
+
+std::string fillPlaceholder(std::string text, std::string_view value) {
+    return replaceFirst(std::move(text), "%s", value);
 }
 
 }  // namespace game

@@ -31,5 +31,7 @@ std::string join(const std::vector<std::string>& pieces, std::string_view separa
 
 /// Puts a number in place of the text's "%d".
 std::string fillPlaceholder(std::string text, int value);
+/// Puts words in place of its "%s".
+std::string fillPlaceholder(std::string text, std::string_view value);
 
 }  // namespace game

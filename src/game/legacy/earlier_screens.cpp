@@ -4,6 +4,7 @@
 #include "engine/core/scheduler.hpp"
 #include "engine/display/scene_manager.hpp"
 #include "game/legacy/game/game_scene.hpp"
+#include "game/legacy/home/home_scene.hpp"
 #include "game/legacy/options/options_scene.hpp"
 #include "game/legacy/scene_names.hpp"
 
@@ -33,6 +34,11 @@ void EarlierScreens::registerScenes() {
         return std::make_unique<GameScene>(
             GameScreen::Context{kit_, shop_, session, connection, level, offers, identity, library, game,
                                 saves, coins, shopDoor, downloader, chooser, loader, mManager});
+    });
+    kit_.scenes.add(homeSceneName, [this] {
+        return std::make_unique<HomeScene>(
+            HomeScene::Context{kit_, session, connection, level, library, game, coins, shopDoor, offlineAlert,
+                               loadingPopup, downloader, chooser, loader, networkCheck, reset, mManager});
     });
     kit_.scenes.add(optionsSceneName, [this] {
         return std::make_unique<OptionsScene>(

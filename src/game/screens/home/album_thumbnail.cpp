@@ -4,21 +4,20 @@
 
 #include "game/catalogue/category.hpp"
 #include "game/screens/home/cover.hpp"
+#include "game/screens/home/grid_parts.hpp"
 #include "game/toolkit/home_frames.hpp"
 #include "game/toolkit/ui_kit.hpp"
 
 namespace game {
 namespace {
 
-constexpr double titleSize = 13;
 constexpr double startScale = 0.1;
 constexpr Millis growTime = 200ms;
 constexpr double danceAngle = 20;
 
-const char* badgeFile(const CategoryState& state) {
-    if (!state.unlocked) return "images/home_categories/badge_locked_playlist.png";
-    if (state.finished) return "images/home_categories/badge_completed_playlist.png";
-    return "images/home_categories/badge_inprogress_playlist.png";
+Badge badgeOf(const CategoryState& state) {
+    if (!state.unlocked) return Badge::Locked;
+    return state.finished ? Badge::Completed : Badge::InProgress;
 }
 
 }  // namespace
@@ -32,14 +31,7 @@ AlbumThumbnail::AlbumThumbnail(const Toolkit& kit, const Group& parent, Point ce
     uiKit::createImage(homeFrame(kit, "lip_categories"), group_);
     const Image thumbImage = createCover(group_, placeholder ? std::nullopt : info.thumbPath,
                                          homeFrame(kit, "jaquette_categories").box(), tileMask);
-    const LayoutFrame& title = homeFrame(kit, "titre_categories");
-    Text::create(group_, {.text = info.name,
-                          .x = title.x,
-                          .y = title.y,
-                          .font = kit.fd.getFont("h"),
-                          .fontSize = titleSize,
-                          .color = black,
-                          .maxWidth = title.number("maxWidth")});
+    createTileTitle(kit, group_, info.name);
     if (!placeholder) {
         thumbImage.onTap(*this, std::move(onTap));
         refresh();
@@ -54,21 +46,8 @@ AlbumThumbnail::~AlbumThumbnail() {
 }
 
 void AlbumThumbnail::refresh() {
-    const CategoryState& state = info_.state;
-    const LayoutFrame& frame = homeFrame(kit_, "badge_categories");
     badge_.remove();
-    badgeTxt_.remove();
-    badge_ = Image::create(group_, badgeFile(state), frame.box());
-    badge_.setName("badge");
-    if (!state.unlocked || state.finished) return;
-
-    badgeTxt_ = Text::create(group_, {.text = std::to_string(state.level),
-                                      .x = frame.x + frame.number("x_offset"),
-                                      .y = frame.y + frame.number("y_offset"),
-                                      .font = kit_.fd.getFont("m"),
-                                      .fontSize = frame.number("font_size"),
-                                      .maxWidth = frame.number("maxWidth")});
-    badgeTxt_.setName("badge_level");
+    badge_ = createBadge(kit_, group_, badgeOf(info_.state), info_.state.level);
 }
 
 void AlbumThumbnail::dance() {

@@ -27,8 +27,7 @@ private:
     const Toolkit& kit_;
     const Category& info_;
     Group group_;
-    Image badge_;
-    Text badgeTxt_;
+    Group badge_;
     bool dancing_ = false;
     Millis wiggleStart_{};
 };

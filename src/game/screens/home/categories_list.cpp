@@ -3,31 +3,21 @@
 #include <utility>
 
 #include "game/catalogue/download_manager.hpp"
+#include "game/screens/home/grid_parts.hpp"
 #include "game/toolkit/home_frames.hpp"
 #include "game/toolkit/wiggle.hpp"
 
 namespace game {
 namespace {
 
-constexpr int columns = 3;
 constexpr double emptyScrollHeight = 50;
-
-ScrollView createScrollView(const LayoutFrame& frame, const Group& group) {
-    const Box box{frame.x + frame.w / 2, frame.y + frame.h / 2, frame.w, frame.h};
-    ScrollView view =
-        ScrollView::create(group, {.box = box, .horizontal = false, .scrollSize = {0, emptyScrollHeight}});
-    view.setName(frame.name);
-    return view;
-}
 
 }  // namespace
 
 CategoriesList::CategoriesList(const Toolkit& kit, DownloadManager& downloadManager, const Group& group,
                                TapAction onTap)
-    : Owner(kit.scheduler),
-      kit_(kit),
-      onTap_(std::move(onTap)),
-      scrollview_(createScrollView(homeFrame(kit, "scrollview_categories"), group)) {
+    : Owner(kit.scheduler), kit_(kit), onTap_(std::move(onTap)), scrollview_(createGridView(kit, group)) {
+    scrollview_.setScrollHeight(emptyScrollHeight);
     kit.wiggle(*this, [this] { wiggle(); });
     downloadManager.thumbnailCallback.connect(
         *this, [this](const std::string&, Category& playlist) { insertCategory(playlist); });
@@ -48,10 +38,7 @@ void CategoriesList::wiggle() {
 }
 
 Point CategoriesList::getPosition(int cell) const {
-    const LayoutFrame& grid = homeFrame(kit_, "groups_categories");
-    const int column = cell % columns;
-    const int row = cell / columns;
-    return {grid.x + column * grid.number("ecart_x"), grid.y + row * grid.number("ecart_y")};
+    return cellPosition(kit_, cell);
 }
 
 void CategoriesList::insertCategory(Category& playlist) {
@@ -62,7 +49,7 @@ void CategoriesList::insertCategory(Category& playlist) {
     placeholders_.erase(cell);
 
     const LayoutFrame& grid = homeFrame(kit_, "groups_categories");
-    const int rows = cell / columns + 1;
+    const int rows = cell / gridColumns + 1;
     scrollview_.setScrollHeight(rows * grid.number("ecart_y") + grid.y / 2);
 }
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/screens/home/cover.hpp"
-#include "game/toolkit/hint_card.hpp"
+#include "game/screens/home/grid_parts.hpp"
 #include "game/toolkit/home_frames.hpp"
 #include "game/toolkit/screen_helpers.hpp"
 
@@ -27,7 +27,7 @@ CoachMark::CoachMark(const Toolkit& kit, const Group& view, Point firstCell, Cal
     tile.setName("coach_tile");
     tile.setMask(tileMask);
     tile.onRelease(*this, std::move(onTap));
-    drawHint(at);
+    drawCoachHint(kit, group_, at);
 }
 
 CoachMark::~CoachMark() {
@@ -36,16 +36,6 @@ CoachMark::~CoachMark() {
         element.remove();
     }
     group_.remove();
-}
-
-void CoachMark::drawHint(Point tile) const {
-    const LayoutFrame& arrowFrame = homeFrame(kit_, "arrow_tuto");
-    const Image arrow = Image::create(group_, "images/Tuto/arrow1.png", arrowFrame.box());
-    arrow.moveBy(tile);
-    arrow.setScale(1, -1);
-
-    const LayoutFrame& frame = homeFrame(kit_, "text_tuto");
-    drawHintCard(kit_, group_, "tuto_menu", frame, arrow.position(), frame.number("font_size"));
 }
 
 }  // namespace game

@@ -15,8 +15,6 @@ public:
     ~CoachMark() override;
 
 private:
-    void drawHint(Point tile) const;
-
     const Toolkit& kit_;
     Group group_;
 };

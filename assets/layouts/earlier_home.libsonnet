@@ -1,0 +1,47 @@
+// What the earlier home screen needs beyond the frames that it shares with the current one.
+local c = import 'common.libsonnet';
+local home = import 'home.libsonnet';
+local shared = import 'shared.libsonnet';
+local unlock = import 'unlock.libsonnet';
+
+// Where the element of that name lies on the current screen.
+local placeOf(frames, name) =
+  local frame = [frame for frame in frames if frame._name == name][0];
+  { [key]: frame[key] for key in ['x', 'y', 'w', 'h'] if key in frame };
+
+function(device)
+  local midX = device.w / 2;
+  local inBar(name) = placeOf(shared(device).topbar, name);
+  local inPopup(name) = placeOf(unlock(device).popup_buy, name);
+  local grid = home(device)['scripts.menu_scene'];
+  local covers = unlock(device)['scripts.menu_scene'].cover_popup_buy;
+
+  // The coach mark is placed from the top of the screen, and must lie exactly over the first tile.
+  local coverDrop = c.topBarHeight + grid.jaquette_categories.y;
+  local badgeDrop = c.topBarHeight + grid.badge_categories.y;
+
+  // Both forms of the popup have their pages in the same place; the congratulation stands above them.
+  local inBothForms(frame) = frame { y_end: frame.y };
+  local line(above, maxWidth) = { x: midX, y: covers.y - covers.h / 2 - above, maxWidth: maxWidth };
+  local price = inPopup('text_buy_cat');
+
+  {
+    'scripts.menu_scene': {
+      logo: inBar('logo'),
+      btn_options: inBar('btn_options'),
+      tutorial: c.screen(device) { ecart_calage_y: coverDrop, offset_y_badge: badgeDrop - coverDrop / 2 },
+
+      overlay_pop: inPopup('overlay'),
+      close_buy_cat: inPopup('close_buy_cat'),
+      btn_prev_cat: inBothForms(inPopup('btn_prev')),
+      btn_next_cat: inBothForms(inPopup('btn_next')),
+      cover_popup_end: covers,
+      name_category: inBothForms(inPopup('name_category')) { x_icn: -17, y_icn_end: self.y, w_icn: 22, h_icn: 22, maxWidth: 230 },
+      btn_buy_cat: inPopup('btn_buy_cat'),
+      text_buy_cat: price { x_center: midX, maxWidth: 180 },
+      text_buy_cat2: { x: 12, y: price.y },
+      titre_end_cat: line(68, 215),
+      titre_end_cat2: line(37, device.w - 24),
+      titre_end_cat3: line(19, device.w - 24),
+    },
+  }

@@ -1,0 +1,39 @@
+/// The fixture of tests that play the earlier home screen.
+#pragma once
+
+#include "../earlier_screens_test.hpp"
+#include "desktop/stand_ins/services/local_services.hpp"
+#include "support/playing.hpp"
+
+namespace game::legacy {
+
+class EarlierHome : public EarlierScreensTest {
+protected:
+    void enterPastTutorial() {
+        skipTutorial();
+        enterHome();
+    }
+
+    /// Enters the screen and leaves the catalogue alone.
+    void show() { kit().scenes.gotoScene(homeSceneName, {.params = StayOnScreen{}}); }
+
+    Object tile(int position) { return findNamed(fmt::format("tile{}", position)); }
+    std::string badge(int position) { return support::badgeOn(tile(position)); }
+    ListedPlaylist& playlist(int position) { return *earlier().library.playlistAt(position); }
+
+    void tapTile(int position) {
+        tap(tile(position));
+        advance(1s);
+    }
+
+    /// Runs the speed test before the screen exists, as for a player who comes from the earlier game screen.
+    void connectFirst() {
+        earlier().networkCheck.start();
+        ASSERT_TRUE(advanceUntil([this] { return earlier().connection.isReachable; }));
+    }
+
+    bool popupIsUp() { return showsNamed("btn_buy_cat"); }
+    bool inGame() { return scene() == game::scene_names::game; }
+};
+
+}  // namespace game::legacy
