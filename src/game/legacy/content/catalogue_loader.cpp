@@ -6,6 +6,7 @@
 #include "game/legacy/content/downloader.hpp"
 #include "game/legacy/content/level_chooser.hpp"
 #include "game/legacy/save_manager.hpp"
+#include "game/legacy/scene_names.hpp"
 #include "game/online/maker_service.hpp"
 #include "game/toolkit/toolkit.hpp"
 
@@ -32,7 +33,11 @@ CatalogueLoader::CatalogueLoader(const Context& context)
 }
 
 void CatalogueLoader::LoadCategories() {
-    requestCategories(context_.maker.networkCallback(MakerService::Reader::None));
+    requestCategories([this](const WebReply& reply) {
+        context_.maker.networkCallback(MakerService::Reader::None)(reply);
+        // The home screen closes the panel as it goes. Once it has gone, nothing else would.
+        if (kit_.scenes.currentName() != homeSceneName) context_.loadingPopup.disappear();
+    });
 }
 
 void CatalogueLoader::PrepareCategories() {

@@ -18,7 +18,7 @@ protected:
     void show() { kit().scenes.gotoScene(homeSceneName, {.params = StayOnScreen{}}); }
 
     Object tile(int position) { return findNamed(fmt::format("tile{}", position)); }
-    std::string badge(int position) { return support::badgeOn(tile(position)); }
+    std::string badge(int position) { return support::player::badgeOn(tile(position)); }
     ListedPlaylist& playlist(int position) { return *earlier().library.playlistAt(position); }
 
     void tapTile(int position) {
