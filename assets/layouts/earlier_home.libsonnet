@@ -39,7 +39,7 @@ function(device)
       name_category: inBothForms(inPopup('name_category')) { x_icn: -17, y_icn_end: self.y, w_icn: 22, h_icn: 22, maxWidth: 230 },
       btn_buy_cat: inPopup('btn_buy_cat'),
       text_buy_cat: price { x_center: midX, maxWidth: 180 },
-      text_buy_cat2: { x: 12, y: price.y },
+      text_buy_cat2: { x: 14, y: price.y },
       titre_end_cat: line(68, 215),
       titre_end_cat2: line(37, device.w - 24),
       titre_end_cat3: line(19, device.w - 24),

@@ -56,7 +56,7 @@ void Downloader::loadOneContent(int position) {
     if (chosen == 0) {
         // No download is going to close the panel.
         if (library_.songsAt(position) != nullptr && loadingPopup_.isOpen() && underWay_.empty())
-            letPlayerGoOn();
+            loadingPopup_.disappear();
         return;
     }
 
@@ -179,7 +179,7 @@ void Downloader::onArrived(int position, int songPosition, int attempt) {
     } else if (attempt < attemptsPerExcerpt) {
         download(position, songPosition, attempt + 1);
     } else {
-        letPlayerGoOn();
+        loadingPopup_.disappear();
     }
 }
 
@@ -212,25 +212,19 @@ void Downloader::onProgress(int position, int songPosition, const WebProgress& p
 
 void Downloader::onEnded(int position) {
     const int onDevice = UsableFiches(position);
-    if (!isFirstPassage_) return letPlayerGoOn();
+    if (!isFirstPassage_) return loadingPopup_.disappear();
 
     const int wanted = std::min(library_.levelAt(position) + songsAhead,
                                 static_cast<int>(library_.songsAt(position)->size()));
     if (onDevice >= wanted) {
         kit_.log.print("Disappear 00");
-        letPlayerGoOn();
+        loadingPopup_.disappear();
         TestOldPlayer();
     } else if (session_.IsCatPopUpDrawn || position == kit_.firstLaunch.LAST_CATEGORY_PLAYED) {
         loadOneContent(position);
     } else if (loadingPopup_.isOpen() && underWay_.empty()) {
-        letPlayerGoOn();
+        loadingPopup_.disappear();
     }
-}
-
-void Downloader::letPlayerGoOn() {
-    loadingPopup_.disappear();
-    if (kit_.firstLaunch.TUTORIAL_FLAG && session_.currentSceneName == ScreenTag::Menu)
-        coachMarkUncovered.emit();
 }
 
 }  // namespace game::legacy

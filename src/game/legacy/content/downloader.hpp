@@ -51,8 +51,6 @@ public:
 
     /// The playlist's songs list is needed before anything can be fetched.
     Signal<int> songsListMissing;
-    /// A download has let the tutorial's home screen go on: its coach mark belongs in front again.
-    Signal<> coachMarkUncovered;
 
     /// By position: the level whose download the loading panel last showed.
     ByPosition<int> SaveLevelId{{1, 0}};
@@ -66,7 +64,6 @@ private:
     void fetchCover(const Song& song);
     void onProgress(int position, int songPosition, const WebProgress& progress);
     void onEnded(int position);
-    void letPlayerGoOn();
 
     const Toolkit& kit_;
     const Session& session_;

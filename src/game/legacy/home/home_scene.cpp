@@ -115,6 +115,8 @@ void HomeScene::createTopBar(const Group& view) {
     options.toFront();
 
     coinBox_.emplace(kit_, context_.coins, context_.shopDoor, view, coinZoneHeight);
+    // Its frame suits the game screen's bar, which is higher than this one on a tablet.
+    coinBox_->group().setY(homeFrame(kit_, "topbar").y);
 }
 
 void HomeScene::onLoadingClosed() {

@@ -21,6 +21,7 @@ LevelReset::LevelReset(const Context& context)
 
 void LevelReset::resetLevel(int position) {
     forgetProgress(position);
+    if (ListedPlaylist* playlist = context_.library.playlistAt(position)) playlist->finished = false;
     kit_.firstLaunch.aCryp[position].clear();
     kit_.firstLaunch.SaveTouchboards[position] = {};
     restartGame();

@@ -3,12 +3,20 @@
 
 #include "../earlier_screens_test.hpp"
 #include "desktop/stand_ins/services/local_services.hpp"
+#include "engine/display/scene.hpp"
 #include "support/playing.hpp"
 
 namespace game::legacy {
 
 class EarlierHome : public EarlierScreensTest {
 protected:
+    /// A blank scene takes the current game screen's place: that one turns back unless the player has chosen
+    /// a playlist on the current home screen.
+    void SetUp() override {
+        kit().scenes.add(game::scene_names::game,
+                         [this] { return std::make_unique<CountedScene>(scheduler(), gameShows_); });
+    }
+
     void enterPastTutorial() {
         skipTutorial();
         enterHome();
@@ -33,7 +41,21 @@ protected:
     }
 
     bool popupIsUp() { return showsNamed("btn_buy_cat"); }
-    bool inGame() { return scene() == game::scene_names::game; }
+    /// The game screen is up, and was opened only once.
+    bool inGame() { return scene() == game::scene_names::game && gameShows_ == 1; }
+
+private:
+    class CountedScene : public Scene {
+    public:
+        CountedScene(Scheduler& scheduler, int& shows) : Scene(scheduler), shows_(shows) {}
+        void create(const Group&) override {}
+        void willShow(const std::any&) override { ++shows_; }
+
+    private:
+        int& shows_;
+    };
+
+    int gameShows_ = 0;
 };
 
 }  // namespace game::legacy

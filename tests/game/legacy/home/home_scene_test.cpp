@@ -1,4 +1,5 @@
 #include "earlier_home.hpp"
+#include "game/foundation/text_helpers.hpp"
 
 namespace game::legacy {
 namespace {
@@ -6,12 +7,10 @@ namespace {
 using testing::Contains;
 using testing::IsEmpty;
 
-constexpr const char* catalogueFiles = "/catalogue/files/";
-
 TEST_F(EarlierHome, EveryShowHandsOverToTheCurrentHomeScreenAndLeavesNothingInTheWay) {
     for (int visit = 0; visit < 2; ++visit) {
         kit().scenes.gotoScene(homeSceneName, {SceneEffect::SlideRight, 400ms});
-        advance(200ms);
+        advance(350ms);
         EXPECT_TRUE(showsNamed("tile1"));
         advance(3s);
         EXPECT_EQ(scene(), game::scene_names::menu);
@@ -54,6 +53,19 @@ TEST_F(EarlierHome, ATileStartsItsPlaylistUnlessTheContentIsInDoubt) {
     tapTile(1);
     EXPECT_TRUE(inGame());
     EXPECT_EQ(saved().currentId, "101");
+}
+
+TEST_F(EarlierHome, ATileSetsTheLevelUpOnTheEarlierGameScreenOnceThatExists) {
+    skipTutorial();
+    enterGame();
+    playlist(2).locked = false;
+    enterHome();
+    tapTile(2);  // Fetches its songs.
+    advance(2s);
+    tapTile(2);
+    EXPECT_TRUE(inGame());
+    EXPECT_EQ(saved().currentId, "201");
+    EXPECT_EQ(earlier().game.screen->snapshot().rack.size(), spelling(saved().currentQ).size());
 }
 
 TEST_F(EarlierHome, ExcerptsThatArriveBrokenAreReportedAndThePlaylistIsNotEntered) {
@@ -120,7 +132,7 @@ TEST_F(EarlierHome, WithoutAnyCatalogueTheFirstTileSaysThatTheNetworkIsMissing) 
 
 TEST_F(EarlierHome, CoversThatFailRaiseOneAlertAndThenTheLoadingPanel) {
     for (const char* id : {"2", "3"}) {
-        services().script(fmt::format("{}{}/thumbnail", catalogueFiles, id), {.fail = true});
+        services().script(fmt::format("/catalogue/files/{}/thumbnail", id), {.fail = true});
     }
     enterPastTutorial();
     EXPECT_EQ(allImages("cover_default.png").size(), 2U);
