@@ -9,7 +9,7 @@
   plum: '#6d4aa8',
   blue: '#3583d6',
   // Amber, deep enough for white text.
-  orange: '#e8830f',
+  orange: '#dd730a',
 
   white: '#ffffff',
   black: '#000000',
@@ -28,7 +28,7 @@
     [$.card]: '#d9c5a3',
     [$.tomato]: '#b9442d',
     [$.amber]: '#c98d1c',
-    [$.orange]: '#b3620a',
+    [$.orange]: '#a95607',
     [$.teal]: '#0d7c65',
     [$.plum]: '#513680',
     [$.blue]: '#2764a5',

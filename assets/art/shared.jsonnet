@@ -16,7 +16,7 @@ local wordmark = [
 
 local backArrow(w, h, color) = svg.picture(w, h, [svg.at(w / 2, h / 2, 1, glyphs.chevronLeft(color))]);
 
-local popup(ornament) = svg.picture(261, 187, [shapes.panel(261, 187, 52), svg.at(130.5, 26, 1, ornament)]);
+local popup(band, ornament) = svg.picture(261, 187, [shapes.panel(261, 187, band), svg.at(130.5, band / 2, band / 52, ornament)]);
 local soundWave = svg.faded(0.35, [
   local height = [18, 10, 22, 13, 7, 3][i];
   svg.rect(side * (30 + 10 * i) - 2, -height / 2 - 1, 4, height + 2, p.card, 2)
@@ -55,10 +55,14 @@ local loaderMask =
     local box = sizes.coinBox;
     svg.picture(box.w, box.h, [svg.rect(0, 0, box.w, box.h, p.dusk, box.h / 2)]),
 
-  'images/popup5.png': popup([soundWave, shapes.glyph(0, 0, 28, glyphs.notes(p.amber))]),
-  'images/popup_titled.png': popup([]),
+  // The deeper band centres an alert's message between itself and the button.
+  'images/popup5.png': popup(66, [soundWave, shapes.glyph(0, 0, 28, glyphs.notes(p.amber))]),
+  'images/popup_titled.png': popup(52, []),
   'images/close_bt.png': shapes.roundButton(32, 33, p.tomato, glyphs.cross(p.white)),
 
+  'images/loader_panel.png':
+    local panel = sizes.loaderPanel;
+    svg.picture(panel.w, panel.h, [svg.rect(0, 0, panel.w, panel.h, p.dusk, 18)]),
   'images/bg_loader2.png': loaderBars(p.slate),
   'images/filling_loader2.png': loaderBars(p.amber),
   'images/loader_mask.png': loaderMask,

@@ -87,7 +87,7 @@ local friends = [
 ];
 
 {
-  ['stand_ins/maker/files/app%d.png' % n]: svg.document(192, [svg.clipped(rect(0, 0, 100, 100, p.white, 19), apps[n - 1])])
+  ['stand_ins/maker/files/app%d.png' % n]: svg.document(384, [svg.clipped(rect(0, 0, 100, 100, p.white, 19), apps[n - 1])])
   for n in std.range(1, std.length(apps))
 } + {
   ['stand_ins/social/avatars/%d.jpg' % n]: svg.document(160, friends[n - 1])

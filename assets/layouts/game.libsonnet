@@ -54,11 +54,11 @@ function(device)
   local tutorial = {
     // The first step is placed from the centre of the record, the others from the screen's corner.
     arrow_1: box(0, recordRadius * 0.64, 28, 44) { path: c.path('Tuto/arrow_up') },
-    text_1: c.hint { x_decalage: 0, y_decalage: typeY - recordY - recordRadius * 0.64 + 12, w: device.w - 42, align: 'center' },
+    text_1: c.hint { x_decalage: 0, y_decalage: typeY - recordY - recordRadius * 0.64 + (if tall then 16 else 12), w: device.w - 42, align: 'center' },
     arrow_2: arrowAbove(firstTile.x, boardTop),
     text_2: hintOnRight,
     arrow_3: arrowAbove(firstSlotX, rackY - 16),
-    text_3: hintOnRight,
+    text_3: hintOnRight { y_decalage: -22 },
     arrow_4: arrowAbove(revealButton.x, boardTop, -1),
     text_4: hintOnLeft,
     arrow_5: box(removeButton.x - tile.w / 2 - 28, removeButton.y - 2, 44, 28) { path: c.path('Tuto/fleche_droite') },

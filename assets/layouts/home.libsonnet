@@ -51,7 +51,7 @@ function(device)
       font_size_description: 11,
       description_color: color.slate,
     },
-    free_crosspromo: storeButton { font_size: 13, labelYOffset: c.faceOffset },
+    free_crosspromo: storeButton { font_size: 13, labelMaxWidth: storeButton.w - 14, labelYOffset: c.faceOffset },
   };
 
   // The same page as the row of a list.
@@ -66,7 +66,7 @@ function(device)
     rowText('promo_text_center', pageY, 'b', 15, color.ink),
     rowText('description_text', descriptionY, 'm', 11, color.slate),
     c.image('btn_free', 'free_normal', storeButton { y: pageY }),
-    c.caption('free_text', 'free', storeButton.x, pageY, 13, storeButton.w - 10),
+    c.caption('free_text', 'free', storeButton.x, pageY, 13, storeButton.w - 14),
   ];
 
   {

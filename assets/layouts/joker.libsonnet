@@ -3,7 +3,7 @@ local c = import 'common.libsonnet';
 
 local box = c.box, color = c.color;
 
-local icon(file) = box(-56, c.faceOffset, 22, 22) { path: c.path('popup_joker/' + file) };
+local icon(file) = box(-74, c.faceOffset, 22, 22) { path: c.path('popup_joker/' + file) };
 
 function(device) {
   joker_popup: [
@@ -16,7 +16,7 @@ function(device) {
     c.group('joker_btn_group', 0, 53),
   ] + c.within('joker_btn_group', [
     c.button('btn_use_joker', 'popup_joker/btn_use_joker', box(0, 0, 200, 46)) + c.action,
-    c.caption('txt_btn_joker', 'jk_reveal', 10, 0, 17, 100),
+    c.caption('txt_btn_joker', 'jk_reveal', 0, 0, 17, 112),
   ]),
 
   'scripts.ui.joker_popup': {

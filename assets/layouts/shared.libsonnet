@@ -42,18 +42,20 @@ function(device)
     local loader = box(midX, midY - 24, sizes.loader, sizes.loader),
     loading_popup: [
       c.dimmer(c.screen(device)),
+      // What shows through the dimmer would run into the loader and its caption.
+      c.image('loader_panel', 'loader_panel', sizes.loaderPanel { x: midX, y: midY - 8 }),
       c.image('loader_bg', 'bg_loader2', loader),
       c.image('loader_filling', 'filling_loader2', loader),
       { _name: 'loader_mask', _type: 'mask', _masked: 'loader_filling', path: c.path('loader_mask') },
-      c.text('loading_txt', midX, midY + 32, 'b', 16, color.white) { text: 'loading' },
-      c.place('loading_long', { x: midX, y: midY + 80, w: 250, fontSize: 14 }),
+      c.text('loading_txt', midX, midY + 32, 'b', 16, color.white) { text: 'loading', maxWidth: sizes.loaderPanel.w - 24 },
+      c.place('loading_long', { x: midX, y: midY + 88, w: 280, fontSize: 14 }),
     ],
 
     // Placed from the centre of the screen.
     exit_popup: [
       c.dimmer(box(0, 0, device.w, device.h)),
       c.image('panel', 'popup5', box(0, 0, 261, 187)),
-      c.text('question', 0, -4, 'b', 20, color.ink) { text: 'quit', maxWidth: 230 },
+      c.text('question', 0, 3, 'b', 20, color.ink) { text: 'quit', maxWidth: 230 },
       c.iconButton('btn_close', 'close_bt', box(124, -87, 32, 33)) + c.action,
       c.button('btn_no', 'btn_non_normal', box(-60, 54, 110, 42)) + c.action,
       c.caption('no_txt', 'no', -60, 54, 16, 96),

@@ -23,7 +23,7 @@ function(device)
       // The coin and the closing bracket follow the price, so the price starts left of the centre.
       c.caption('text_buy_cat', 'get_cat', midX - 14, buyY, 18, 180),
       c.image('coins_buy_cat', 'coins_1', box(midX, priceY, 19, 19)),
-      c.caption('text_buy_cat2', 'get_cat_end', 14, buyY, 18, 20),
+      c.caption('text_buy_cat2', 'get_cat_end', 13.5, buyY, 18, 20),
       c.caption('text_nothing_to_buy', 'btn_continue', midX, buyY, 18, 200),
       c.place('name_category', c.text('', midX + 13, midY + 111, 'b', 22, color.ink) { x_picto: -17, x_icn: 12, maxWidth: 230 }),
     ],

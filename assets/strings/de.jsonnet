@@ -11,9 +11,9 @@
 
   // Loading and connection
   loading: 'Wird geladen…',
-  loading_long: 'Das dauert länger als sonst. Steht deine Verbindung?',
-  internet_failure: 'Kein Internet. Prüfe deine Verbindung und versuch es noch mal.',
-  connection_no_mp3: 'Die Songs wurden nicht geladen. Versuch es mit einer anderen Verbindung.',
+  loading_long: 'Das dauert länger als sonst.\nSteht deine Verbindung?',
+  internet_failure: 'Kein Internet.\nBitte prüfe deine Verbindung.',
+  connection_no_mp3: 'Die Songs wurden nicht geladen.\nProbier eine andere Verbindung.',
 
   // Home and playlists
   menu_play: 'Spielen',
@@ -24,21 +24,21 @@
   playlist_done_last: 'Du hast alle Songs\ndieser Playlist erraten!',
   cat_end_title: 'Playlist geschafft! Wie wäre es mit %s?',
   cat_end_title2: 'Die Pfeile führen zu allen anderen Playlists.',
-  no_level: 'Hier gibt es keine Songs mehr. Probier eine andere Playlist!',
+  no_level: 'Hier gibt es keine Songs mehr.\nProbier eine andere Playlist!',
 
   // Playing
   type_song: 'Songtitel',
   type_artist: 'Interpret',
-  btn_next: 'Weiter',
+  btn_next: 'Skippen',
   '30s': '30 Sek.',
-  pb_sample_song: 'Dieser Song lässt sich nicht abspielen. Der geht aufs Haus!',
+  pb_sample_song: 'Dieser Song läuft leider nicht.\nDas Level geht aufs Haus!',
   music_once: 'Hör dir den Song erst einmal an!',
   custom_new_achieve: 'Neuer Erfolg!',
 
   // Jokers (%d is the price)
   reveal: 'Einen Buchstaben für %d Münzen aufdecken?',
   remove: 'Ein paar falsche Buchstaben für %d Münzen entfernen?',
-  jk_duration: '30 Sekunden des Songs für %d Münzen hören?',
+  jk_duration: 'Den Song 30 Sekunden lang\nfür %d Münzen hören?',
   jk_reveal: 'Aufdecken',
   jk_remove: 'Entfernen',
   duration: 'Länger hören',
@@ -55,12 +55,12 @@
   end_game_body_2: 'Du hast alle unsere Songs erraten. Danke fürs Spielen!',
 
   // Tutorial
-  tuto_menu: 'Willkommen! Tippe auf diese Playlist, um loszulegen.',
-  tuto_1: 'Tippe auf die Platte und hör dir den Song an.',
+  tuto_menu: 'Willkommen! Starte mit\ndieser Playlist.',
+  tuto_1: 'Tippe auf die Platte,\num den Song zu hören.',
   tuto_2: 'Erkannt? Tippe auf einen Buchstaben der Antwort.',
-  tuto_3: 'Vertippt? Ein Tippen legt den Buchstaben zurück.',
+  tuto_3: 'Falscher Buchstabe? Tippe ihn an, um ihn zu löschen.',
   tuto_4: 'Dieser Joker verrät einen Buchstaben. Jetzt gratis!',
-  tuto_5: 'Und dieser entfernt falsche Buchstaben.',
+  tuto_5: 'Und dieser entfernt\nfalsche Buchstaben.',
   tuto_15: self.tuto_3,
 
   // Reminders (the answer's letters follow)
@@ -69,22 +69,22 @@
   // Options
   scene_opt: 'Optionen',
   opt_feedback: 'Feedback senden',
-  opt_feedback_hint: 'Eine Idee, ein Problem, ein Song fehlt? Wir freuen uns auf deine Nachricht.',
+  opt_feedback_hint: 'Hast du eine Idee, ein Problem oder einen Songwunsch?',
   opt_reset: 'Von vorn beginnen',
-  opt_reset_hint: 'Setze alle Playlists auf Level 1 zurück. Freigeschaltete bleiben dir erhalten.',
+  opt_reset_hint: 'Alle Playlists starten neu. Freigeschaltete bleiben offen.',
   sounds: 'Töne',
   btn_report: 'Problem melden',
   impossible: 'Nichts zurückzusetzen',
   already_lvl_1: 'Du bist schon auf Level 1.',
   valide_reset_title: 'Von vorn beginnen?',
-  valide_reset_descri: 'Dein Fortschritt wird auf Level 1 zurückgesetzt.',
+  valide_reset_descri: 'Du fängst wieder bei Level 1 an.',
   valide_reset_ok: 'Zurücksetzen',
   valide_reset_cancel: 'Abbrechen',
 
   // Coin shop
-  get_credits: 'Münzen holen',
-  appstore_out: 'Der Store antwortet nicht. Versuch es später noch mal.',
-  inapp_out: 'Käufe sind auf diesem Gerät ausgeschaltet.',
+  get_credits: 'Hol dir Münzen',
+  appstore_out: 'Der Store antwortet nicht.\nVersuch es später noch mal.',
+  inapp_out: 'Käufe sind auf diesem\nGerät deaktiviert.',
   promo_title: 'Sonderangebot',
   promo_msg: 'Nur dieses Mal: 10.000 Münzen mit 75 % Rabatt!',
   promo_ok: 'Ja, gern',
@@ -94,7 +94,7 @@
 
   // Free coins (an amount stands between incentive_2 and incentive_3)
   free_credits: 'Gratis-Münzen',
-  get_credits_2: 'ganz umsonst!',
+  get_credits_2: 'ganz gratis!',
   gift_download: 'App testen',
   gift_rate: 'Pellora bewerten',
   gift_share: 'Teilen',
@@ -110,7 +110,7 @@
   fb_select_all: 'Alle wählen',
   SEARCH: 'Suchen',
   failed_invite: 'Fast geschafft! Lade noch %d ein, um deine Münzen zu bekommen.',
-  failed_share: 'Es wurde nichts geteilt. Noch ein Versuch?',
+  failed_share: 'Es wurde nichts geteilt.\nNoch ein Versuch?',
 
   // Premium (each prem_N_1 and prem_N_2 are the two lines of one sentence)
   prem_btn: 'Premium holen',

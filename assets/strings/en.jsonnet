@@ -11,9 +11,9 @@
 
   // Loading and connection
   loading: 'Loading…',
-  loading_long: 'This is taking longer than usual. Is your connection all right?',
-  internet_failure: 'We can’t reach the internet. Check your connection and try again.',
-  connection_no_mp3: 'The songs didn’t download. Please try another connection.',
+  loading_long: 'This is taking longer than usual.\nIs your connection all right?',
+  internet_failure: 'We can’t reach the internet.\nPlease check your connection.',
+  connection_no_mp3: 'The songs didn’t download.\nPlease try another connection.',
 
   // Home and playlists
   menu_play: 'Play',
@@ -24,14 +24,14 @@
   playlist_done_last: 'You named every song\nin this playlist!',
   cat_end_title: 'Playlist complete! How about %s next?',
   cat_end_title2: 'The arrows lead to all the other playlists.',
-  no_level: 'No songs are left here. Try another playlist!',
+  no_level: 'No songs are left here.\nTry another playlist!',
 
   // Playing
   type_song: 'Song title',
   type_artist: 'Artist',
   btn_next: 'Skip',
   '30s': '30 sec',
-  pb_sample_song: 'This song won’t play, so this one is on us!',
+  pb_sample_song: 'This song won’t play,\nso the level is on us!',
   music_once: 'Give the song a listen first!',
   custom_new_achieve: 'New achievement!',
 
@@ -55,7 +55,7 @@
   end_game_body_2: 'You’ve named every song we have. Thanks for playing!',
 
   // Tutorial
-  tuto_menu: 'Welcome! Tap this playlist to start.',
+  tuto_menu: 'Welcome!\nTap this playlist to start.',
   tuto_1: 'Tap the record to hear the song.',
   tuto_2: 'Know it? Tap a letter to spell the answer.',
   tuto_3: 'Changed your mind? Tap the letter to take it back.',
@@ -83,8 +83,8 @@
 
   // Coin shop
   get_credits: 'Get coins',
-  appstore_out: 'The store isn’t answering. Please try again later.',
-  inapp_out: 'Purchases are turned off on this device.',
+  appstore_out: 'The store isn’t answering.\nPlease try again later.',
+  inapp_out: 'Purchases are turned off\non this device.',
   promo_title: 'Special offer',
   promo_msg: 'Just this once: 10,000 coins at 75% off!',
   promo_ok: 'Yes, please',
@@ -110,7 +110,7 @@
   fb_select_all: 'Select all',
   SEARCH: 'Search',
   failed_invite: 'Almost there! Invite %d more to earn your coins.',
-  failed_share: 'Nothing was shared. Want to try again?',
+  failed_share: 'Nothing was shared.\nWant to try again?',
 
   // Premium (each prem_N_1 and prem_N_2 are the two lines of one sentence)
   prem_btn: 'Go Premium',

@@ -11,9 +11,9 @@
 
   // Loading and connection
   loading: 'Chargement…',
-  loading_long: 'C’est plus long que d’habitude. Ta connexion fonctionne ?',
-  internet_failure: 'Pas d’accès à Internet. Vérifie ta connexion et réessaie.',
-  connection_no_mp3: 'Les morceaux n’ont pas été téléchargés. Essaie une autre connexion.',
+  loading_long: 'C’est plus long que d’habitude.\nTa connexion fonctionne ?',
+  internet_failure: 'Pas d’accès à Internet.\nVérifie ta connexion.',
+  connection_no_mp3: 'Le téléchargement a échoué.\nEssaie une autre connexion.',
 
   // Home and playlists
   menu_play: 'Jouer',
@@ -24,14 +24,14 @@
   playlist_done_last: 'Tu as trouvé toutes les chansons\nde cette playlist !',
   cat_end_title: 'Playlist terminée ! On passe à %s ?',
   cat_end_title2: 'Les flèches mènent à toutes les autres playlists.',
-  no_level: 'Il n’y a plus de morceau ici. Essaie une autre playlist !',
+  no_level: 'Il n’y a plus de morceau ici.\nEssaie une autre playlist !',
 
   // Playing
   type_song: 'Titre',
   type_artist: 'Artiste',
   btn_next: 'Passer',
   '30s': '30 s',
-  pb_sample_song: 'Impossible de lire ce morceau : on te l’offre !',
+  pb_sample_song: 'Impossible de lire ce morceau :\non te l’offre !',
   music_once: 'Écoute d’abord le morceau !',
   custom_new_achieve: 'Nouveau succès !',
 
@@ -55,8 +55,8 @@
   end_game_body_2: 'Tu as trouvé tous nos morceaux. Merci d’avoir joué !',
 
   // Tutorial
-  tuto_menu: 'Bienvenue ! Touche cette playlist pour commencer.',
-  tuto_1: 'Touche le disque pour écouter le morceau.',
+  tuto_menu: 'Bienvenue ! Touche ici pour commencer.',
+  tuto_1: 'Touche le disque\npour écouter le morceau.',
   tuto_2: 'Tu le reconnais ? Touche une lettre pour écrire la réponse.',
   tuto_3: 'Une erreur ? Touche la lettre pour la reprendre.',
   tuto_4: 'Tu sèches ? Ce joker révèle une lettre. Essaie, c’est offert !',
@@ -83,8 +83,8 @@
 
   // Coin shop
   get_credits: 'Obtenir des pièces',
-  appstore_out: 'La boutique ne répond pas. Réessaie plus tard.',
-  inapp_out: 'Les achats sont désactivés sur cet appareil.',
+  appstore_out: 'La boutique ne répond pas.\nRéessaie plus tard.',
+  inapp_out: 'Les achats sont désactivés\nsur cet appareil.',
   promo_title: 'Offre spéciale',
   promo_msg: 'Pour cette fois : 10 000 pièces à −75 % !',
   promo_ok: 'J’en profite',
@@ -110,7 +110,7 @@
   fb_select_all: 'Tout cocher',
   SEARCH: 'Rechercher',
   failed_invite: 'Presque ! Invites-en encore %d pour gagner tes pièces.',
-  failed_share: 'Rien n’a été partagé. Tu réessaies ?',
+  failed_share: 'Rien n’a été partagé.\nTu réessaies ?',
 
   // Premium (each prem_N_1 and prem_N_2 are the two lines of one sentence)
   prem_btn: 'Passer Premium',

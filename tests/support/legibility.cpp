@@ -119,4 +119,8 @@ std::vector<std::string> legibilityFaults(Harness& harness) {
     return faults;
 }
 
+int linesOf(const engine::Text& text) {
+    return static_cast<int>(dynamic_cast<const TextNode&>(*text.node()).layout().lines.size());
+}
+
 }  // namespace support

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/text.hpp"
+
 namespace support {
 
 class Harness;
@@ -11,5 +13,7 @@ class Harness;
 /// One sentence for each text that is a string key or holds an unfilled blank, has shrunk too far, leaves the
 /// screen or whatever it is written on, or runs into another text.
 std::vector<std::string> legibilityFaults(Harness& harness);
+
+int linesOf(const engine::Text& text);
 
 }  // namespace support

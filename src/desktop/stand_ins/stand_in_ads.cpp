@@ -119,12 +119,12 @@ void StandInAds::showCard(Kind kind, const AdOptions& options, engine::Callback 
     shown_.push_back(kind);
     SheetContent content{.tag = "SAMPLE AD",
                          .title = "A short break",
-                         .message = "An advertisement would appear here.",
+                         .message = "An advertisement\nwould appear here.",
                          .fullScreen = true,
                          .backKeyCloses = options.backButtonCloses};
     if (kind == Kind::Video) {
         content.title = "Your video is playing";
-        content.message = "A sponsor's clip would run here.\nYour reward follows in a moment.";
+        content.message = "A sponsor’s clip would run here.\nYour reward follows in a moment.";
     }
     if (options.closeButton) content.buttons = {"Close"};
     if (kind == Kind::Video || !options.closeButton) content.playTime = videoLength;

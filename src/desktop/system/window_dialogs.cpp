@@ -37,7 +37,7 @@ bool WindowDialogs::openUrl(const std::string& url) {
 void WindowDialogs::showRateDialog(const engine::RateOptions& /*options*/) {
     leave({.tag = "SAMPLE STORE",
            .title = "Enjoying the game?",
-           .message = "On a phone, the store's rating page would open here. Nothing is sent.",
+           .message = "On a phone, the store’s rating page would open here. Nothing is sent.",
            .buttons = {"Not now", "Rate"},
            .mainButton = 1,
            .backKeyCloses = true});

@@ -138,7 +138,8 @@ void CrossPromoMgr::insertButton(const Promotion& promotion, const Group& page) 
                                                 .label = kit_.words.getText("free"),
                                                 .font = kit_.fd.getFont("b"),
                                                 .fontSize = frame.number("font_size"),
-                                                .labelOffset = {0, frame.number("labelYOffset")}});
+                                                .labelOffset = {0, frame.number("labelYOffset")},
+                                                .labelMaxWidth = frame.number("labelMaxWidth")});
     button.onRelease(pages_, [this, promotion] { buttonClick(promotion); });
 }
 

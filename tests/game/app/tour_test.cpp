@@ -142,6 +142,17 @@ protected:
         answer(word("valide_reset_cancel"));
     }
 
+    void longAlerts() {
+        for (const std::string key : {"internet_failure", "connection_no_mp3", "pb_sample_song", "no_level",
+                                      "appstore_out", "inapp_out", "failed_share"}) {
+            app().kit().cAlert.pop(word(key));
+            advance(300ms);
+            look("alert_" + key, shows(word(key)));
+            EXPECT_LE(support::linesOf(findText(word(key))), 2) << word(key) << " touches the button";
+            close();
+        }
+    }
+
     void freeCoins() {
         for (const bool video : {false, true}) {
             for (const bool download : {false, true}) {
@@ -213,6 +224,7 @@ TEST_P(Tour, EveryScreenCanBeRead) {
     levelPopups();
     restOfThePlaylist();
     homeAndOptions();
+    longAlerts();
     freeCoins();
     interludes();
     invitations();

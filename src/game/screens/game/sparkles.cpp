@@ -40,15 +40,14 @@ void Sparkles::addStars() {
     const int base = coinToss(random_) ? leftBase : rightBase;
     const Point at{display_.width() * (base + random_.between(1, spreadAcross)) / grid,
                    display_.height() * (topBase + random_.between(1, spreadDown)) / grid};
-    const Millis time(shortestLifeMs + random_.between(1, shortestLifeMs));
     const auto next = [this] { addStars(); };
 
     if (coinToss(random_)) {
-        twinkle("images/star_XL.png", at, bigSize, time, next);
+        twinkle("images/star_XL.png", at, bigSize, next);
         twinkle("images/star_M.png", at + Point{companionOffset(random_), companionOffset(random_)},
-                smallSize, time, {});
+                smallSize, {});
     } else {
-        twinkle("images/star_L.png", at, middleSize, time, next);
+        twinkle("images/star_L.png", at, middleSize, next);
     }
 }
 
@@ -58,11 +57,12 @@ void Sparkles::clear() {
     stars_.clear();
 }
 
-void Sparkles::twinkle(const char* image, Point at, double size, Millis time, Callback done) {
+void Sparkles::twinkle(const char* image, Point at, double size, Callback done) {
     const Image star = Image::create(group_, image, {at.x, at.y, size, size});
     star.setName("sparkle");
     star.setAlpha(0);
     stars_.push_back(star);
+    const Millis time(shortestLifeMs + random_.between(1, shortestLifeMs));
     animate(star, {.alpha = 1}, {.time = time, .easing = Easing::ThereAndBack},
             [this, star, done = std::move(done)] {
                 std::erase(stars_, star);

@@ -20,7 +20,7 @@ public:
     void clear();
 
 private:
-    void twinkle(const char* image, Point at, double size, Millis time, Callback done);
+    void twinkle(const char* image, Point at, double size, Callback done);
 
     const Display& display_;
     Random& random_;
