@@ -13,7 +13,7 @@ using testing::IsEmpty;
 
 class HomeScreen : public support::Playing {
 protected:
-    static constexpr const char* welcome = "Welcome! Tap this playlist to start.";
+    static constexpr const char* welcome = "Welcome!\nTap this playlist to start.";
 
     /// "List 1", "List 2" and so on, without pictures.
     void servePlaylists(int count) {
