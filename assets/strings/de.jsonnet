@@ -43,7 +43,7 @@
   jk_remove: 'Entfernen',
   duration: 'Länger hören',
   joker_title: 'Brauchst du Hilfe?',
-  enough_credits: 'Dafür fehlen dir noch ein paar Münzen.',
+  enough_credits: 'Dafür fehlen dir Münzen.',
 
   // Winning (a number follows level_x)
   congrats: 'Gut gemacht!',

@@ -54,7 +54,8 @@ void CrossPromoStrip::build() {
                   homeFrame(kit_, "cross_promo_bg").box());
 
     const LayoutFrame& frame = homeFrame(kit_, "scrollview_crosspromo");
-    scrollView_ = ScrollView::create(group_, {.box = frame.box(), .vertical = false});
+    scrollView_ = ScrollView::create(
+        group_, {.box = frame.box(), .vertical = false, .friction = frame.number("friction")});
     scrollView_.setName("promo_strip");
     scrollView_.setScrollWidth(pageWidth_ * pageCount());
     scrollView_.onScrollTouch(*this, [this](const Touch& touch) { onSwipe(touch); });
