@@ -7,6 +7,12 @@ std::string textOf(const Json& value) {
     return value.textOrNumber().value_or("");
 }
 
+/// A service gives coins, and can never take the player's.
+std::optional<int> coinsIn(const Json& value) {
+    const auto coins = value.integerOrNumericText();
+    return coins < 0 ? std::nullopt : coins;
+}
+
 }  // namespace
 
 Json IncentiveApp::toJson() const {
@@ -27,7 +33,7 @@ std::optional<ZoxMessage> readZoxMessage(const Json& reply) {
         .messageContent = textOf(reply["messageContent"]),
         .messageOk = textOf(reply["messageOk"]),
         .messageCancel = reply["messageCancel"].text().value_or(""),
-        .messageCredits = reply["messageCredits"].integerOrNumericText().value_or(0),
+        .messageCredits = coinsIn(reply["messageCredits"]).value_or(0),
     };
     // Only a button closes an alert.
     if (message.messageOk.empty()) message.messageOk = "Ok";
@@ -53,7 +59,7 @@ std::vector<IncentiveApp> readIncentiveApps(const Json& list) {
         apps.push_back({.name = *name,
                         .icon = textOf(entry["icon"]),
                         .link = textOf(entry["link"]),
-                        .credit = entry["credit"].integerOrNumericText(),
+                        .credit = coinsIn(entry["credit"]),
                         .filename = entry["filename"].text()});
     }
     return apps;

@@ -130,6 +130,14 @@ TEST_F(Maker, AMessageAskedForTwiceShowsOnceAndAlwaysHasAButton) {
     EXPECT_EQ(profile().credits, 5);
 }
 
+TEST(MakerRecords, AServiceCannotTakeCoins) {
+    const Json reply =
+        Json::parse(R"({"messageID": 1, "messageCredits": -5, "apps": [{"name": "A", "credit": "-5"}]})")
+            .value();
+    EXPECT_EQ(readZoxMessage(reply).value().messageCredits, 0);
+    EXPECT_EQ(readIncentiveReply(reply).value().at(0).credit, std::nullopt);
+}
+
 TEST_F(Maker, RepliesOfTheWrongShapeChangeNothing) {
     for (const char* body : {"", "<html>", "7", "[[], null]", R"({"messageID": "1", "apps": "none"})"}) {
         SCOPED_TRACE(body);

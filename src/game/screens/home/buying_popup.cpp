@@ -268,9 +268,11 @@ void BuyingPopup::buyCategory() {
         return;
     }
 
+    // The playlist is saved before its price, so that a run that ends in between costs the player nothing.
+    bought.state.unlocked = true;
+    downloadManager_.saveCategoriesState();
     kit_.profile.addCredits(-price);
     kit_.analytics.designEvent("category:unlock:" + bought.id, price);
-    bought.state.unlocked = true;
     hide();
     gameState_.save();
 
