@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -40,6 +42,17 @@ TemporaryFolder::~TemporaryFolder() {
 fs::path TemporaryFolder::subfolder(const fs::path& name) const {
     fs::create_directories(path_ / name);
     return path_ / name;
+}
+
+FolderContent readFolder(const std::filesystem::path& folder) {
+    FolderContent content;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ostringstream bytes;
+        bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        content[entry.path().lexically_relative(folder)] = std::move(bytes).str();
+    }
+    return content;
 }
 
 }  // namespace support

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 namespace support {
 
@@ -20,5 +22,9 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+/// Every file below a folder, by its name from there.
+using FolderContent = std::map<std::string, std::string>;
+FolderContent readFolder(const std::filesystem::path& folder);
 
 }  // namespace support
