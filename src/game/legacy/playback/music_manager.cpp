@@ -27,6 +27,10 @@ constexpr double degreesPerSeekSecond = 55;
 constexpr int playsBeforeOffer = 2;
 constexpr int coinsForOffer = 60;
 
+Channel FORCED_CHECK_CHANNEL(Channel found) {
+    return found == noChannel ? lastResortChannel : found;
+}
+
 }  // namespace
 
 MusicManager::MusicManager(const Toolkit& kit, const Session& session, const Connection& connection,
@@ -246,7 +250,8 @@ void MusicManager::loadMusic(const Fiche& fiche) {
     const int playlist = saved.LAST_CATEGORY_PLAYED;
     const FileRef own = shipped::excerpt(fiche.musicId);
     const bool isShipped = shipped::includes(playlist, fiche) && kit_.files.exists(own);
-    musicHandler_ = kit_.audio.loadStream(isShipped ? own : documents::excerpt(fiche.musicId));
+    musicHandler_ = isShipped ? kit_.audio.loadStream(own) : nullptr;
+    if (!musicHandler_) musicHandler_ = kit_.audio.loadStream(documents::excerpt(fiche.musicId));
 
     const auto previous = saved.previousTime.extract(playlist);
     state_.currDuration = previous && previous.mapped() > 1 ? Seconds(previous.mapped()) : shortExcerpt;
@@ -264,8 +269,7 @@ void MusicManager::play() {
 
 bool MusicManager::playFrom(Seconds position) {
     Channel& channel = state_.currentChannel;
-    if (kit_.audio.isBusy(channel)) channel = kit_.audio.findFreeChannel();
-    if (channel == noChannel) channel = lastResortChannel;
+    if (kit_.audio.isBusy(channel)) channel = FORCED_CHECK_CHANNEL(kit_.audio.findFreeChannel());
 
     state_.playing = true;
     const PlayOptions options{

@@ -83,12 +83,12 @@ void RecordPlayer::run() {
     const double frames = getDeltaTime();
     mManager_.run(frames);
 
-    if (scratching_ && framesSinceMove_ > framesBeforeSilence) kit_.audio.stop(scratchChannel());
-    if (std::exchange(movedThisFrame_, false)) {
-        framesSinceMove_ = 0;
+    if (EVENT_EXIST_ && LAST_EVENT_ > framesBeforeSilence) kit_.audio.stop(scratchChannel());
+    if (std::exchange(SCRATCH_EXIST_, false)) {
+        LAST_EVENT_ = 0;
         ManageScratchTimer(frames);
-    } else if (scratching_) {
-        ++framesSinceMove_;
+    } else if (EVENT_EXIST_) {
+        ++LAST_EVENT_;
     }
 }
 
@@ -115,15 +115,15 @@ bool RecordPlayer::Scratch(const Object& touched, const Touch& touch) {
         if (!onRecord || mManager_.phase() == MusicManager::Phase::AtRest) return false;
         // However fast the finger leaves the record, the scratch must hear of it.
         touched.keepTouch();
-        scratching_ = true;
+        EVENT_EXIST_ = true;
         mManager_.beginScratch(at);
-    } else if (!scratching_) {
+    } else if (!EVENT_EXIST_) {
         return false;
     } else if (touch.phase != Touch::Phase::Moved || !onRecord) {
         endScratch();
     } else {
-        movedThisFrame_ = true;
-        framesSinceMove_ = 0;
+        SCRATCH_EXIST_ = true;
+        LAST_EVENT_ = 0;
         if (mManager_.scratchTo(at) && !kit_.audio.isBusy(scratchChannel())) {
             kit_.audio.play(currRewind_, {.channel = scratchChannel(), .loop = true});
         }
@@ -132,7 +132,7 @@ bool RecordPlayer::Scratch(const Object& touched, const Touch& touch) {
 }
 
 void RecordPlayer::endScratch() {
-    scratching_ = false;
+    EVENT_EXIST_ = false;
     kit_.audio.stop(scratchChannel());
     if (mManager_.phase() == MusicManager::Phase::Suspended) mManager_.endScratch();
 }

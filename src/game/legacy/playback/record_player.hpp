@@ -53,9 +53,9 @@ private:
     Object playButton_;
     Object CircleTouchPlay_;
     Object tonearm_;
-    bool scratching_ = false;
-    bool movedThisFrame_ = false;
-    int framesSinceMove_ = 0;
+    bool EVENT_EXIST_ = false;    ///< A scratch is in progress.
+    bool SCRATCH_EXIST_ = false;  ///< The finger has moved in this frame.
+    int LAST_EVENT_ = 0;          ///< Frames since it last moved.
     Millis lastReading_{};
 };
 

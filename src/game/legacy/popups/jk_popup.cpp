@@ -61,7 +61,7 @@ JkPopup::Content JkPopup::createContent(Joker kind) {
     uiKit::createImage(frame(kit_, fmt::format("icn_{}", offer.name)), caption);
     const Text label = uiKit::createText(kit_, kit_.words.getText(offer.label),
                                          frame(kit_, fmt::format("txt_{}", offer.name)), caption);
-    kit_.words.addFollower(label, offer.label);
+    if (kind != Joker::Duration) kit_.words.addFollower(label, offer.label);
     return {content, use, caption};
 }
 

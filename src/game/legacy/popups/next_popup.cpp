@@ -23,6 +23,11 @@ constexpr int starChains = 4;
 constexpr int winReward = 3;
 constexpr int levelsBetweenOffers = 4;
 
+void highScoreCallback(const Toolkit& kit, const GameNetworkReply& reply) {
+    kit.log.print(reply.errorCode ? fmt::format("High score refused: {}", *reply.errorCode)
+                                  : "High score sent");
+}
+
 }  // namespace
 
 NextPopup::NextPopup(const Context& context, const Group& view)
@@ -133,11 +138,8 @@ Object NextPopup::getResizableFond() const {
 void NextPopup::SetHighScore(int score) const {
     const Identity& player = context_.identity;
     if (!player.loggedIntoGC || player.Leaderboards.empty()) return;
-    kit_.gameNetwork.setHighScore(
-        *this, player.Leaderboards.front(), score, [this](const GameNetworkReply& reply) {
-            kit_.log.print(reply.errorCode ? fmt::format("High score refused: {}", *reply.errorCode)
-                                           : "High score sent");
-        });
+    kit_.gameNetwork.setHighScore(*this, player.Leaderboards.front(), score,
+                                  [this](const GameNetworkReply& reply) { highScoreCallback(kit_, reply); });
 }
 
 void NextPopup::resetLevelAids() const {

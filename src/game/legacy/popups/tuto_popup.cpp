@@ -63,9 +63,10 @@ void TutoPopup::appear(Point origin, const std::vector<Object>& targets) {
 
 void TutoPopup::hide() {
     if (!isOpen()) return;
-    leaveSlot(look_.darkAfter, [this] { setDimmer(0); });
+    leaveSlot(0ms);
     slot().release(*this);
-    setDimmer(look_.darkAfter > 0ms ? dimmerAlpha : 0);
+    setDimmer(darkEffect().alpha());  // Halts the usual fade.
+    animate(darkEffect(), {.alpha = 0}, {.time = look_.dimmerFadeOutTime, .delay = look_.darkAfter});
     group().setTouchable(false);
     group().toFront();  // Over what it had lifted.
     animate(panel(), {.alpha = 0}, look_.fadeOutTime);

@@ -21,6 +21,7 @@ public:
         bool dimsAtOnce = true;
         /// How long the screen stays dark after the overlay has closed.
         Millis darkAfter{};
+        Millis dimmerFadeOutTime{};
     };
 
     /// `dismissed` runs when something other than the tutorial closes the overlay.

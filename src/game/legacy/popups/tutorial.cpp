@@ -11,6 +11,7 @@ using enum TutorialStep;
 
 /// The tapped tile is well on its way by then.
 constexpr Millis takeBackDelay = 100ms;
+constexpr Millis dimmerFadeOutTime = 50ms;
 constexpr Millis destroyDelay = 150ms;
 
 /// The texts are those of the current tutorial, which counts the steps from 1 to 5.
@@ -27,11 +28,11 @@ TutoPopup::Look lookOf(TutorialStep step) {
         case TakeBack:
             return {.number = 15, .textKey = "tuto_15"};
         case Reveal:
-            return {.number = 3, .textKey = "tuto_4"};
+            return {.number = 3, .textKey = "tuto_4", .dimmerFadeOutTime = dimmerFadeOutTime};
         case Remove:
             break;
     }
-    return {.number = 4, .textKey = "tuto_5"};
+    return {.number = 4, .textKey = "tuto_5", .dimmerFadeOutTime = dimmerFadeOutTime};
 }
 
 }  // namespace

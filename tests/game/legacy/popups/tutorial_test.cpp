@@ -71,6 +71,14 @@ TEST_F(EarlierTutorial, ALetterPlacedOutOfTurnBringsBackTheTakeBackStepAlone) {
     EXPECT_THAT(lit(), ElementsAre("tile_7"));
 }
 
+TEST_F(EarlierTutorial, AnAlertClosesTheOverlayAndDoesNotDarkenTheScreenTwice) {
+    tapAndWait("fake_play_btn");
+    kit().cAlert.pop("Hello");
+    nextFrame();
+    EXPECT_NE(overlay(), "tuto2");
+    EXPECT_EQ(allNamed("dimmer").size(), 1);
+}
+
 TEST_F(EarlierTutorial, APlayerWhoJustSpellsTheAnswerIsNotLeftUnderAnOverlay) {
     tapAndWait("fake_play_btn");
     for (int id = 0; id < 9; ++id) {
