@@ -47,6 +47,9 @@ set(PELLORA_INTERSTITIAL_UNIT_ID sample-unit-0000000000000000/0000000001
 set(PELLORA_ALT_INTERSTITIAL_PUBLISHER_KEY 00000000-0000-0000-0000-000000000001
     CACHE STRING "The second interstitial network's publisher key: a UUID")
 
+set(PELLORA_APPLE_SCRATCH_ACHIEVEMENT first_scratch CACHE STRING "The first scratch's achievement id")
+set(PELLORA_ANDROID_SCRATCH_ACHIEVEMENT first_scratch CACHE STRING "The first scratch's achievement id")
+
 unset(services)
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.cpp.in generated/build_settings.cpp @ONLY)

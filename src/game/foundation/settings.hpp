@@ -40,6 +40,9 @@ struct Settings {
     std::string androidVideoAppId;
     std::string interstitialUnitId;
     std::string altInterstitialPublisherKey;
+
+    std::string appleScratchAchievement;
+    std::string androidScratchAchievement;
 };
 
 Settings buildSettings();
