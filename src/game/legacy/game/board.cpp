@@ -59,7 +59,7 @@ void Board::restore(const std::vector<LetterPlacement>& placements) {
         Letter& tile = touchBoard_[static_cast<std::size_t>(saved.LetterId)];
         if (tile.revealed() || !tile.usable()) continue;
 
-        if (canReveal(saved.RackId)) {
+        if (isOpenSlot(saved.RackId)) {
             RackPart& slot = *slotNumbered(saved.RackId);
             if (slot.currentLetter != nullptr) sendHome(*slot.currentLetter);
             ReleaseRack(tile);
@@ -80,7 +80,7 @@ BoardSnapshot Board::snapshot() const {
     }
     for (const RackPart& slot : rack_) {
         const Letter* tile = slot.currentLetter;
-        board.rack.push_back({slot.answer, tile != nullptr && tile->revealed()});
+        board.rack.push_back({slot.answer, slot.isRevealed()});
         if (tile == nullptr) continue;
         board.placements.push_back({.RackId = static_cast<int>(board.rack.size()),
                                     .LetterId = tile->id(),
@@ -96,14 +96,11 @@ void Board::run() {
 }
 
 bool Board::isSolved() const {
-    return !rack_.empty() && std::all_of(rack_.begin(), rack_.end(), [](const RackPart& slot) {
-        return slot.currentLetter != nullptr && slot.currentLetter->character() == slot.answer;
-    });
+    return !rack_.empty() && std::ranges::all_of(rack_, &RackPart::holdsItsLetter);
 }
 
 bool Board::movingLetters() const {
-    return std::any_of(touchBoard_.begin(), touchBoard_.end(),
-                       [](const Letter& tile) { return tile.moving(); });
+    return std::ranges::any_of(touchBoard_, &Letter::moving);
 }
 
 void Board::LettBehaviour(Letter& tile) {

@@ -41,7 +41,8 @@ public:
     /// Fills an empty slot with its letter for good, or else redoes a taken one; says whether there was any.
     /// `wanted` names the slot, unless all are taken.
     bool reveal(std::optional<int> wanted = {});
-    bool canReveal(int slot) const;
+    /// The slot exists and holds no revealed letter.
+    bool isOpenSlot(int slot) const;
     /// Drops fillers from the board, and then from the slots.
     void removeFillers();
     bool CanRemove() const;

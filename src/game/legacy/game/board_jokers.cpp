@@ -11,14 +11,6 @@ namespace {
 constexpr Millis revealTime = 250ms;
 constexpr Millis revealInPlaceTime = 1ms;
 
-bool holdsItsLetter(const RackPart& slot) {
-    return slot.currentLetter != nullptr && slot.currentLetter->character() == slot.answer;
-}
-
-bool isRevealed(const RackPart& slot) {
-    return slot.currentLetter != nullptr && slot.currentLetter->revealed();
-}
-
 }  // namespace
 
 int tilesToRemove(int answerLength, bool removedBefore) {
@@ -27,15 +19,15 @@ int tilesToRemove(int answerLength, bool removedBefore) {
 }
 
 bool Board::reveal(std::optional<int> wanted) {
-    const bool named = wanted && canReveal(*wanted) && GetFreeRack() != nullptr;
+    const bool named = wanted && isOpenSlot(*wanted) && GetFreeRack() != nullptr;
     RackPart* slot = named ? slotNumbered(*wanted) : slotToReveal();
     if (slot == nullptr) return false;
-    if (named && holdsItsLetter(*slot)) {
+    if (named && slot->holdsItsLetter()) {
         revealInto(*slot, *slot->currentLetter, revealInPlaceTime);
         return true;
     }
 
-    Letter* tile = holdsItsLetter(*slot) ? slot->currentLetter : tileFor(*slot);
+    Letter* tile = slot->holdsItsLetter() ? slot->currentLetter : tileFor(*slot);
     if (tile == nullptr) return false;
     if (slot->currentLetter != nullptr) sendHome(*slot->currentLetter);
     sendHome(*tile);
@@ -43,15 +35,15 @@ bool Board::reveal(std::optional<int> wanted) {
     return true;
 }
 
-bool Board::canReveal(int slot) const {
-    return slot >= 1 && slot <= std::ssize(rack_) && !isRevealed(rack_[static_cast<std::size_t>(slot - 1)]);
+bool Board::isOpenSlot(int slot) const {
+    return slot >= 1 && slot <= std::ssize(rack_) && !rack_[static_cast<std::size_t>(slot - 1)].isRevealed();
 }
 
 RackPart* Board::slotToReveal() {
     const bool anyFree = GetFreeRack() != nullptr;
     std::vector<RackPart*> candidates;
     for (RackPart& slot : rack_) {
-        if (anyFree ? slot.currentLetter == nullptr : !isRevealed(slot)) candidates.push_back(&slot);
+        if (anyFree ? slot.currentLetter == nullptr : !slot.isRevealed()) candidates.push_back(&slot);
     }
     return candidates.empty() ? nullptr : kit_.random.pick(candidates);
 }
@@ -73,8 +65,7 @@ void Board::revealInto(RackPart& slot, Letter& tile, Millis time) {
 }
 
 void Board::removeFillers() {
-    const bool removedBefore = std::any_of(touchBoard_.begin(), touchBoard_.end(),
-                                           [](const Letter& tile) { return !tile.usable(); });
+    const bool removedBefore = !std::ranges::all_of(touchBoard_, &Letter::usable);
     std::vector<Letter*> doomed = fillers();
     shuffle(doomed, kit_.random);
     std::stable_partition(doomed.begin(), doomed.end(), [](const Letter* tile) { return !tile->fixed(); });
@@ -100,7 +91,7 @@ std::vector<Letter*> Board::fillers() {
         if (tile.usable() && !tile.revealed()) pool.push_back(&tile);
     }
     for (const RackPart& slot : rack_) {
-        if (isRevealed(slot)) continue;
+        if (slot.isRevealed()) continue;
         const auto kept = std::find_if(pool.begin(), pool.end(),
                                        [&](const Letter* tile) { return tile->character() == slot.answer; });
         if (kept != pool.end()) pool.erase(kept);

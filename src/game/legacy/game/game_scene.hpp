@@ -16,8 +16,6 @@ public:
     void didShow(const std::any& /*params*/) override { screen_->show(); }
     void didHide() override { screen_->hide(); }
 
-    const Board& board() const { return screen_->board(); }
-
 private:
     const GameScreen::Context context_;
     std::optional<GameScreen> screen_;

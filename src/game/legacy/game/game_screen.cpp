@@ -156,7 +156,7 @@ void GameScreen::giveNotificationGift() {
 
 void GameScreen::RevealFromNotif() {
     context_.session.ComeFromNotif = false;
-    if (board_.canReveal(saved_.IDNotifCallback)) jokers_.RevealLetter(saved_.IDNotifCallback);
+    if (board_.isOpenSlot(saved_.IDNotifCallback)) jokers_.RevealLetter(saved_.IDNotifCallback);
 }
 
 void GameScreen::startExcerpt() {

@@ -47,7 +47,6 @@ public:
 
     void show();
     void hide();
-    const Board& board() const { return board_; }
 
     void nextCall(Continuation how) override;
     void onNextBtnRelease() override;

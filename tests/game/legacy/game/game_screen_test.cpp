@@ -8,8 +8,7 @@ namespace {
 
 class EarlierGame : public Spelling {
 protected:
-    void saveAndComeBack() {
-        earlier().saves.SaveData();
+    void comeBackAnotherDay() {
         restart();
         advance(1s);
         enterGame();
@@ -58,9 +57,10 @@ TEST_F(EarlierGame, ThePlaylistsLastSongLeadsHomeInSilence) {
 TEST_F(EarlierGame, RunningOutOfSongsOfflineSaysSoAndLeadsHome) {
     play();
     earlier().connection.isReachable = false;
-    std::erase_if(earlier().library.db["1"].fiche, [](const auto& record) { return record.second.id > 1; });
-    solve();
-    push("continue");
+    for (int songsOnDevice = 4; songsOnDevice > 0; --songsOnDevice) {
+        solve();
+        push("continue");
+    }
     EXPECT_TRUE(shows(text("no_level")));
     EXPECT_FALSE(earlier().mManager.playing());
     pressBack();
@@ -70,6 +70,7 @@ TEST_F(EarlierGame, RunningOutOfSongsOfflineSaysSoAndLeadsHome) {
 
 TEST_F(EarlierGame, OnlyAPaidSkipWinsTheLevel) {
     play();
+    // The store is deaf during the current tutorial.
     kit().profile.tutorial = false;
     machine().store().script().answer = Transaction::State::Cancelled;
     push("nextLevelBtn");
@@ -79,7 +80,7 @@ TEST_F(EarlierGame, OnlyAPaidSkipWinsTheLevel) {
     machine().store().script().answer = Transaction::State::Purchased;
     push("nextLevelBtn");
     EXPECT_TRUE(won());
-    EXPECT_EQ(machine().store().requested().back(), "nextlevel");
+    EXPECT_EQ(machine().store().requested().back(), inapps::at(kit().config, inapps::skipSong).id);
     push("continue");
     EXPECT_EQ(saved().level[1], 2);
 }
@@ -119,9 +120,7 @@ TEST_F(EarlierGame, TheBackButtonSavesABoardThatARestartRestores) {
     EXPECT_NE(scene(), gameSceneName);
     EXPECT_FALSE(earlier().mManager.playing());
 
-    restart();
-    advance(1s);
-    enterGame();
+    comeBackAnotherDay();
     EXPECT_EQ(rackText(), rack);
     EXPECT_EQ(boardText(), board);
     EXPECT_EQ(letterIn(static_cast<int>(rack.find_last_not_of('_')) + 1).fill(), green);
@@ -135,7 +134,8 @@ TEST_F(EarlierGame, TheBackButtonSavesABoardThatARestartRestores) {
 TEST_F(EarlierGame, ABoardSavedWithItsAnswerGoesStraightOn) {
     play();
     spell("OHSUSANNA");
-    saveAndComeBack();
+    earlier().saves.SaveData();
+    comeBackAnotherDay();
     EXPECT_FALSE(won());
     EXPECT_EQ(boardText().size(), 12U);
 }
