@@ -18,7 +18,8 @@ function(device)
   // The box is resized to its number: towards the left on Apple devices, elsewhere towards the right.
   local coinBox = sizes.coinBox;
   local coins = {
-    coins_group: { x: device.w - 48, y: barHeight / 2 },
+    // On Android the game screen's skip button has the right end of the bar.
+    coins_group: { x: if device.apple then device.w - 48 else 48, y: barHeight / 2 },
     coins_bg: coinBox { x: if device.apple then 20 else 0, y: 0 },
     coins_text: { y: 0, h: 20, font_size: 14, decalagesup10000: 0 }
                 + if device.apple then { x: 10, anchorX: 0.5 } else { x: -14, anchorX: 0 },

@@ -26,7 +26,9 @@ Group FirstScratch(const Owner& owner, const Foundation& kit, const Identity& id
     Group banner = Group::create(kit.display.stage(), {kit.display.centre().x, -height / 2});
     Image::create(banner, "images/notif.png", {0, 0, width, height});
     const std::string font = kit.fd.getFont("b");
-    Text::create(banner, {.text = kit.words.getText("custom_new_achieve"), .y = -height / 5, .font = font, .fontSize = 15});
+    Text::create(
+        banner,
+        {.text = kit.words.getText("custom_new_achieve"), .y = -height / 5, .font = font, .fontSize = 15});
     Text::create(banner, {.text = achievementArtist, .y = height / 6, .font = font, .fontSize = 12});
     owner.animate(banner, {.y = height / 2}, slideTime);
     return banner;

@@ -17,7 +17,9 @@ std::string rowsOf(std::string_view answer) {
     const auto slots = splitRack(answer, content, true);
     for (const SlotPlan& slot : slots) {
         if (previous != nullptr && slot.box.y > previous->box.y) rows += '/';
-        if (previous != nullptr && slot.box.y == previous->box.y && slot.box.x - previous->box.x > 2 * slot.box.w) rows += ' ';
+        if (previous != nullptr && slot.box.y == previous->box.y &&
+            slot.box.x - previous->box.x > 2 * slot.box.w)
+            rows += ' ';
         rows += slot.answer;
         previous = &slot;
     }
@@ -66,7 +68,8 @@ TEST(EarlierRules, OnlyOldAppleSystemsLowerTheLetters) {
 }
 
 TEST(EarlierRules, ProgressionFallsByLessAndLess) {
-    const std::pair<int, double> cases[] = {{29, 0.85}, {30, 0.6}, {60, 0.4}, {150, 0.1}, {151, 0.1}, {180, 0.06}};
+    const std::pair<int, double> cases[] = {{29, 0.85}, {30, 0.6},  {60, 0.4},
+                                            {150, 0.1}, {151, 0.1}, {180, 0.06}};
     for (const auto& [x, share] : cases) EXPECT_NEAR(GetProgression(x), share, 1e-9) << x;
 }
 

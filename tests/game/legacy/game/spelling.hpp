@@ -16,7 +16,8 @@ protected:
     static constexpr Color green{0, 0.6, 0.4};
 
     /// The first level, but with this answer and these twelve letters.
-    void play(const std::string& answer = "Oh Susanna", std::string_view board = "OHSUSANNAXYZ", int coins = 1000) {
+    void play(const std::string& answer = "Oh Susanna", std::string_view board = "OHSUSANNAXYZ",
+              int coins = 1000) {
         skipTutorial();
         loadCatalogue();
         saved().credits = coins;
