@@ -168,7 +168,7 @@ void GameScreen::setWinButtonsEnabled(bool enabled) {
 }
 
 bool GameScreen::takeBackKey() {
-    if (context_.session.currentSceneName != ScreenTag::Win) return tutorial_.dismissFirst();
+    if (!nextPopup_.shown()) return tutorial_.dismissFirst();
     nextCall(Continuation::WithEntrance);
     return true;
 }
