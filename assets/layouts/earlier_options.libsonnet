@@ -19,7 +19,7 @@ function(device)
   local coinBox = sizes.coinBox;
   local coins = {
     // On Android the game screen's skip button has the right end of the bar.
-    coins_group: { x: if device.apple then device.w - 48 else 48, y: barHeight / 2 },
+    coins_group: { x: if device.apple then device.w - 48 else 52, y: barHeight / 2 },
     coins_bg: coinBox { x: if device.apple then 20 else 0, y: 0 },
     coins_text: { y: 0, h: 20, font_size: 14, decalagesup10000: 0 }
                 + if device.apple then { x: 10, anchorX: 0.5 } else { x: -14, anchorX: 0 },
