@@ -28,7 +28,8 @@ function(device)
   {
     'scripts.menu_scene': {
       logo: inBar('logo'),
-      btn_options: inBar('btn_options'),
+      // At the other end of the bar from the coin box.
+      btn_options: inBar('btn_options') { x: if device.apple then super.x else device.w - super.x },
       tutorial: c.screen(device) { ecart_calage_y: coverDrop, offset_y_badge: badgeDrop - coverDrop / 2 },
 
       overlay_pop: inPopup('overlay'),
