@@ -67,7 +67,9 @@ void CrossPromoStrip::LoadCrossPromo() {
     double left = 0;
     for (const Promotion& app : promoData_) {
         const Group page = Group::create(scrollView_.content(), {left, 0});
-        drawLogo(app, page);
+        if (const auto file = app.iconFile(); file && !drawLogo(*file, page)) {
+            kit_.web.request(*this, {.url = app.appIcon, .saveTo = file}, PromoCallback(*file, page));
+        }
         drawTexts(app, page);
         drawFreeLabel(page);
         left += pageWidth_;
@@ -75,16 +77,14 @@ void CrossPromoStrip::LoadCrossPromo() {
     scheduleMove();
 }
 
-void CrossPromoStrip::drawLogo(const Promotion& app, const Group& page) {
-    const auto file = app.iconFile();
-    if (!file) return;
-    const auto draw = [this, page, file = *file] {
-        const Image logo = Image::create(page, file, homeFrame(kit_, "placeholder_promo_logo").box());
-        logo.setMask("images/home_categories/crosspromo_mask.png");
-        return static_cast<bool>(logo);
-    };
-    if (!draw())
-        kit_.web.request(*this, {.url = app.appIcon, .saveTo = file}, [draw](const WebReply&) { draw(); });
+bool CrossPromoStrip::drawLogo(const FileRef& file, const Group& page) const {
+    const Image logo = Image::create(page, file, homeFrame(kit_, "placeholder_promo_logo").box());
+    logo.setMask("images/home_categories/crosspromo_mask.png");
+    return static_cast<bool>(logo);
+}
+
+Web::Listener CrossPromoStrip::PromoCallback(const FileRef& file, const Group& page) const {
+    return [this, file, page](const WebReply&) { drawLogo(file, page); };
 }
 
 void CrossPromoStrip::drawTexts(const Promotion& app, const Group& page) const {

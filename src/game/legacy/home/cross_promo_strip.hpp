@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/owner.hpp"
+#include "engine/device/web.hpp"
 #include "engine/widgets/scroll_view.hpp"
 #include "game/online/maker_records.hpp"
 
@@ -29,7 +30,8 @@ private:
     void buildWhenReady();
     void build();
     void LoadCrossPromo();
-    void drawLogo(const Promotion& app, const Group& page);
+    bool drawLogo(const FileRef& file, const Group& page) const;
+    Web::Listener PromoCallback(const FileRef& file, const Group& page) const;
     void drawTexts(const Promotion& app, const Group& page) const;
     void drawFreeLabel(const Group& page) const;
 

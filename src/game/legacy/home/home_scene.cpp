@@ -116,7 +116,9 @@ void HomeScene::createTopBar(const Group& view) {
 
     coinBox_.emplace(kit_, context_.coins, context_.shopDoor, view, coinZoneHeight);
     // Its frame suits the game screen's bar, which is higher than this one on a tablet.
-    coinBox_->group().setY(homeFrame(kit_, "topbar").y);
+    const double barY = homeFrame(kit_, "topbar").y;
+    coinBox_->group().setY(barY);
+    coinBox_->TouchZoneCoins().setY(barY);
 }
 
 void HomeScene::onLoadingClosed() {

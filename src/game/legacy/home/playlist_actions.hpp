@@ -61,8 +61,8 @@ private:
 
     const Context context_;
     const Toolkit& kit_;
-    bool isReleaseAchat_ =
-        false;  ///< The playlist last played was chosen in the popup, and has yet to start.
+    /// The playlist last played was chosen in the popup, and has yet to start.
+    bool isReleaseAchat_ = false;
     Task starting_;
 };
 

@@ -40,7 +40,7 @@ void PlaylistGrid::DrawCategories() {
 }
 
 void PlaylistGrid::DrawBadges() {
-    for (const auto& [position, tile] : tiles_) DrawBadgesInFor(position);
+    for (const auto& [position, tile] : groupsCategories_) DrawBadgesInFor(position);
 }
 
 void PlaylistGrid::DrawPlaceholder(int position) {
@@ -52,12 +52,8 @@ void PlaylistGrid::DrawPlaceholder(int position) {
 
 PlaylistTile& PlaylistGrid::tileAt(int position) {
     const auto onTap = [this, position] { tapped.emit(position); };
-    return tiles_.try_emplace(position, kit_, scrollView_.content(), position, onTap).first->second;
-}
-
-std::optional<FileRef> PlaylistGrid::storedCover(int position) const {
-    const FileRef file = documents::tileCover(position);
-    return kit_.files.exists(file) ? std::optional(file) : std::nullopt;
+    return groupsCategories_.try_emplace(position, kit_, scrollView_.content(), position, onTap)
+        .first->second;
 }
 
 void PlaylistGrid::drawFirstTile() {
@@ -67,18 +63,17 @@ void PlaylistGrid::drawFirstTile() {
         *library_.playlistAt(1) = {.id = "1", .name = genres.front(), .is_available = true};
     }
     DrawPlaceholder(1);
-    if (const auto cover = storedCover(1)) tileAt(1).setCover(cover);
+    tileAt(1).setCover(documents::tileCover(1));
 }
 
 void PlaylistGrid::drawTile(int position) {
     const ListedPlaylist* playlist = library_.playlistAt(position);
     if (playlist == nullptr) return;
 
-    const auto cover = storedCover(position);
-    tileAt(position).setCover(cover);
+    const bool hasCover = tileAt(position).setCover(documents::tileCover(position));
     tileAt(position).setTitle(playlist->name);
     DrawBadgesInFor(position);
-    if (cover) {
+    if (hasCover) {
         library_.AllCoverDl = true;
     } else {
         fetchCover(position);
@@ -93,8 +88,9 @@ void PlaylistGrid::fetchCover(int position) {
     const FileRef file = documents::tileCover(position);
     tile.coverDownload =
         kit_.web.request(tile, {.url = library_.playlistAt(position)->placeholder, .saveTo = file},
-                         [this, position](const WebReply& reply) {
-                             if (reply.isError) {
+                         [this, position, file](const WebReply& reply) {
+                             // Behind a sign-in page the download succeeds, and is no picture.
+                             if (reply.isError || !tileAt(position).setCover(file)) {
                                  coverFailed.emit();
                              } else {
                                  drawTile(position);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 
 #include "engine/core/signal.hpp"
 #include "game/legacy/home/playlist_tile.hpp"
@@ -23,7 +22,7 @@ public:
     void DrawBadges();
     /// A tile with the default cover and the name of a genre.
     void DrawPlaceholder(int position);
-    void removeTiles() { tiles_.clear(); }
+    void removeTiles() { groupsCategories_.clear(); }
 
     Signal<int> tapped;
     /// The tile has been drawn, or has got its cover.
@@ -32,7 +31,6 @@ public:
 
 private:
     PlaylistTile& tileAt(int position);
-    std::optional<FileRef> storedCover(int position) const;
     void drawFirstTile();
     void drawTile(int position);
     void fetchCover(int position);
@@ -42,7 +40,7 @@ private:
     const Connection& connection_;
     Library& library_;
     ScrollView scrollView_;
-    std::map<int, PlaylistTile> tiles_;
+    std::map<int, PlaylistTile> groupsCategories_;
 };
 
 }  // namespace game::legacy

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/device/web.hpp"
 #include "engine/display/image.hpp"
 #include "game/legacy/library.hpp"
 #include "game/toolkit/home_frames.hpp"
@@ -75,10 +74,14 @@ void PlaylistPages::drawPictogram(int page, const Text& name) {
     if (form_ == PopupForm::End && Image::create(captions_, file, stored)) return;
 
     kit_.web.request(*this, {.url = library_.playlistAt(page)->picto, .saveTo = file},
-                     [this, file, x, y = name.y()](const WebReply& reply) {
-                         if (!reply.isError)
-                             Image::create(captions_, file, {x, y}).setScale(fetchedPictogramScale);
-                     });
+                     IconeCategoryCallback(page, {x, name.y()}));
+}
+
+Web::Listener PlaylistPages::IconeCategoryCallback(int page, Point at) const {
+    return [this, page, at](const WebReply& reply) {
+        if (reply.isError) return;
+        Image::create(captions_, documents::pictogram(page), {at.x, at.y}).setScale(fetchedPictogramScale);
+    };
 }
 
 void PlaylistPages::drawNearbyCovers() {
@@ -92,8 +95,12 @@ void PlaylistPages::drawCovers(int page) {
     for (const std::string& url : library_.playlistAt(page)->covers) {
         if (drawCover(page, ++cover)) continue;
         kit_.web.request(*this, {.url = url, .saveTo = documents::popupCover(page, cover)},
-                         [this, page, cover](const WebReply&) { drawCover(page, cover); });
+                         CoversCategoryPopUpCallback(page, cover));
     }
+}
+
+Web::Listener PlaylistPages::CoversCategoryPopUpCallback(int page, int cover) {
+    return [this, page, cover](const WebReply&) { drawCover(page, cover); };
 }
 
 bool PlaylistPages::drawCover(int page, int cover) {

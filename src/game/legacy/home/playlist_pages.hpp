@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/owner.hpp"
+#include "engine/device/web.hpp"
 #include "engine/display/text.hpp"
 #include "game/foundation/prelude.hpp"
 
@@ -35,9 +36,11 @@ public:
 private:
     void drawCaption(int page);
     void drawPictogram(int page, const Text& name);
+    Web::Listener IconeCategoryCallback(int page, Point at) const;
     /// Of the page on show and its two neighbours.
     void drawNearbyCovers();
     void drawCovers(int page);
+    Web::Listener CoversCategoryPopUpCallback(int page, int cover);
     bool drawCover(int page, int cover);
     void flipCovers(double xScale, Millis time) const;
 

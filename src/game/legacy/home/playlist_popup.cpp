@@ -15,7 +15,6 @@ namespace game::legacy {
 namespace {
 
 constexpr Millis fadeTime = 150ms;
-constexpr Millis turnTime = 500ms;
 constexpr double endBlurSize = 20;
 constexpr Color overlayColor{0.95, 0.9, 0.83};
 constexpr double overlayAlpha = 0.7;
@@ -66,8 +65,10 @@ void PlaylistPopup::open(PopupForm form, int position) {
     controls_ = Group::create(group_);
     createCloseButton(form);
     button_.emplace(kit_, controls_).button().onRelease(*this, [this] { onButtonRelease(); });
-    next_ = createPager(form, "btn_next_cat", "images/popup_playlist/btn_next_playlist.png", 1);
-    previous_ = createPager(form, "btn_prev_cat", "images/popup_playlist/btn_previous_playlist.png", -1);
+    next_ = createPager(form, "btn_next_cat", "images/popup_playlist/btn_next_playlist.png",
+                        ReleaseNextCatPopUp());
+    previous_ = createPager(form, "btn_prev_cat", "images/popup_playlist/btn_previous_playlist.png",
+                            ReleasePrevCatPopUp());
     pages_.emplace(kit_, context_.library, group_, form, position);
 
     if (context_.loader.preview(position)) context_.mManager.stop();
@@ -86,9 +87,9 @@ void PlaylistPopup::createCloseButton(PopupForm form) {
                     [this] { ClosePopUpBuy(); });
 }
 
-Group PlaylistPopup::createPager(PopupForm form, const char* frameName, const char* image, int step) {
+Group PlaylistPopup::createPager(PopupForm form, const char* frameName, const char* image,
+                                 const Callback& turn) {
     const LayoutFrame& frame = homeFrame(kit_, frameName);
-    const auto turn = [this, step] { turnPage(step); };
     Group pager = Group::create(controls_);
     const Button button = Button::create(pager, {.box = frame.box(), .defaultFile = image});
     button.setName(frameName);
@@ -116,11 +117,19 @@ void PlaylistPopup::drawCongratulation() const {
     write("titre_end_cat3", kit_.words.getText("cat_end_title2"), "m", 9);
 }
 
-void PlaylistPopup::turnPage(int step) {
+Callback PlaylistPopup::ReleaseNextCatPopUp(Millis time) {
+    return [this, time] { turnPage(1, time); };
+}
+
+Callback PlaylistPopup::ReleasePrevCatPopUp(Millis time) {
+    return [this, time] { turnPage(-1, time); };
+}
+
+void PlaylistPopup::turnPage(int step, Millis time) {
     if (pages_->turning() || !pages_->has(pages_->page() + step)) return;
     (step > 0 ? previous_ : next_).setAlpha(1);
     if (stopPreview()) playRewind();
-    pages_->turn(step, turnTime, [this] {
+    pages_->turn(step, time, [this] {
         stopPreview();
         showPage();
     });

@@ -46,13 +46,17 @@ public:
     Signal<> closing;
 
 private:
+    static constexpr Millis turnTime = 500ms;
+
     void open(PopupForm form, int position);
     void createBackdrop(PopupForm form) const;
     void createCloseButton(PopupForm form);
-    Group createPager(PopupForm form, const char* frameName, const char* image, int step);
+    Group createPager(PopupForm form, const char* frameName, const char* image, const Callback& turn);
     void drawCongratulation() const;
 
-    void turnPage(int step);
+    Callback ReleaseNextCatPopUp(Millis time = turnTime);
+    Callback ReleasePrevCatPopUp(Millis time = turnTime);
+    void turnPage(int step, Millis time);
     void showPage();
     void onButtonRelease();
     const ListedPlaylist& playlist() const;

@@ -19,10 +19,11 @@ PlaylistTile::~PlaylistTile() {
     group_.remove();
 }
 
-void PlaylistTile::setCover(const std::optional<FileRef>& file) {
+bool PlaylistTile::setCover(const std::optional<FileRef>& file) {
     cover_.remove();
     cover_ = createCover(group_, file, homeFrame(kit_, "jaquette_categories").box(), tileMask);
     badge_.toFront();
+    return Image::from(cover_).file() == file;
 }
 
 void PlaylistTile::setTitle(std::string name) {

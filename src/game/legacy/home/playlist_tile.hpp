@@ -16,8 +16,8 @@ public:
     PlaylistTile(const Toolkit& kit, const Group& parent, int position, Callback onTap);
     ~PlaylistTile() override;
 
-    /// With no file, the default cover.
-    void setCover(const std::optional<FileRef>& file);
+    /// False when the default cover stands in: there is no file, or it is not a picture.
+    bool setCover(const std::optional<FileRef>& file);
     void setTitle(std::string name);
     void setBadge(Badge badge, int level);
 

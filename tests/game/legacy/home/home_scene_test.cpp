@@ -131,9 +131,8 @@ TEST_F(EarlierHome, WithoutAnyCatalogueTheFirstTileSaysThatTheNetworkIsMissing) 
 }
 
 TEST_F(EarlierHome, CoversThatFailRaiseOneAlertAndThenTheLoadingPanel) {
-    for (const char* id : {"2", "3"}) {
-        services().script(fmt::format("/catalogue/files/{}/thumbnail", id), {.fail = true});
-    }
+    services().script("/catalogue/files/2/thumbnail", {.fail = true});
+    services().script("/catalogue/files/3/thumbnail", {.body = "Please sign in to this network"});
     enterPastTutorial();
     EXPECT_EQ(allImages("cover_default.png").size(), 2U);
 

@@ -132,6 +132,17 @@ TEST_F(EarlierPlaylistPopup, ABoughtPlaylistStartsOnceItsSongsHaveArrived) {
     EXPECT_EQ(saved().currentId, "301");
 }
 
+TEST_F(EarlierPlaylistPopup, APlaylistWithNoSongsAsksForThemAgainAndCostsNothing) {
+    tapTile(2);
+    earlier().library.Songs[playlist(2).id].clear();
+    pressButton();
+
+    EXPECT_THAT(*earlier().library.songsAt(2), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(saved().credits, 30000);
+    EXPECT_TRUE(playlist(2).locked);
+    EXPECT_TRUE(popupIsUp());
+}
+
 TEST_F(EarlierPlaylistPopup, OneCoinShortLeadsToTheShop) {
     saved().credits = playlist(2).price - 1;
     tapTile(2);
