@@ -130,7 +130,8 @@ bool PatientPlayer::openLevel(const std::string& playlistId) {
     if (playlist == nullptr || !playlist->state.unlocked || playlist->state.finished) return false;
 
     complaints_ = 0;
-    tap(tileOf(playlist->name));
+    // A refresh may have renamed the playlist since its tile was drawn.
+    tap(tileOf(showsNamed("playlist:" + playlist->name) ? playlist->name : "Classical"));
     const auto started = [this] { return showsNamed("rack_part") || app().gameState().solved(); };
     await("a level", [&] { return started() || complaints_ >= complaintsBeforeGivingUp; });
     if (started()) {
