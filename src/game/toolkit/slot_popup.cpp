@@ -35,6 +35,7 @@ Button SlotPopup::createCloseButton(const Object& background, Callback onRelease
     const Box corner{background.x() + background.width() / 2, background.y() - background.height() / 2, 32,
                      33};
     Button button = Button::create(panel_, {.box = corner, .defaultFile = "images/close_bt.png"});
+    button.setName("btn_close");
     button.onRelease(*this, std::move(onRelease));
     return button;
 }
