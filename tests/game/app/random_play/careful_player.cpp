@@ -44,6 +44,10 @@ void CarefulPlayer::move() {
     const std::string scene = player::scene(harness_);
     if (scene == game::scene_names::menu) return moveAtHome();
     if (scene == game::scene_names::options) return moveInOptions();
+    if (offline_ && harness_.app().gameState().currentCategory->id != shippedPlaylist &&
+        harness_.app().downloadManager().loadingPopup().active()) {
+        return giveUpDownload();
+    }
     player::profile(harness_).tutorial ? moveInTutorial() : moveInLevel();
 }
 
@@ -58,6 +62,12 @@ void CarefulPlayer::answerSheet() {
 
 bool CarefulPlayer::closePopup() {
     return std::ranges::any_of(waysOn, [this](const char* name) { return tapNamed(name); });
+}
+
+void CarefulPlayer::giveUpDownload() {
+    harness_.pressBack();
+    harness_.advance(pace);
+    if (harness_.showsNamed("btn_yes")) harness_.tapNamed("btn_yes");
 }
 
 void CarefulPlayer::moveAtHome() {
@@ -128,6 +138,7 @@ std::vector<std::string> CarefulPlayer::playablePlaylists() {
     std::vector<std::string> names;
     const game::DownloadManager& catalogue = harness_.app().downloadManager();
     for (const std::string& id : catalogue.ids()) {
+        if (offline_ && id != shippedPlaylist) continue;
         const game::Category& playlist = *catalogue.findCategory(id);
         if (playlist.state.unlocked && !playlist.state.finished) names.push_back(playlist.name);
     }

@@ -1,6 +1,7 @@
 /// A player who knows the answers and heads for the next win from wherever the game is, by taps alone.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,9 +9,15 @@
 
 namespace random_play {
 
+inline constexpr const char* shippedPlaylist = "1";
+
 class CarefulPlayer {
 public:
-    explicit CarefulPlayer(support::GameHarness& harness) : harness_(harness) {}
+    /// Offline, the player keeps to the shipped playlist, and gives up a download with the back key.
+    enum class Network { Works, Offline };
+
+    explicit CarefulPlayer(support::GameHarness& harness, Network network = Network::Works)
+        : harness_(harness), offline_(network == Network::Offline) {}
 
     /// At most one tap; none while there is only waiting to do.
     void move();
@@ -20,6 +27,7 @@ public:
 private:
     void answerSheet();
     bool closePopup();
+    void giveUpDownload();
     void moveAtHome();
     void moveInOptions();
     void moveInTutorial();
@@ -31,6 +39,7 @@ private:
     std::vector<std::string> playablePlaylists();
 
     support::GameHarness& harness_;
+    bool offline_;
     std::vector<engine::Object> reach_;
 };
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "careful_player.hpp"
 #include "desktop/host/machine.hpp"
 #include "support/playing.hpp"
 
@@ -90,7 +91,7 @@ Belongings Belongings::of(GameHarness& harness) {
     for (const std::string& id : catalogue.ids()) {
         const game::CategoryState& state = catalogue.findCategory(id)->state;
         // The first playlist is open without any save.
-        if (!state.unlocked || (id == "1" && state.level == 1)) continue;
+        if (!state.unlocked || (id == shippedPlaylist && state.level == 1)) continue;
         auto& solved = belongings.solvedSongs[id];
         for (const auto& [song, flags] : state.songsState) {
             if (flags.finished) solved.push_back(song);
@@ -101,7 +102,7 @@ Belongings Belongings::of(GameHarness& harness) {
 
 void Belongings::checkSaved(const GameHarness& harness) const {
     const Json profile = harness.readJson("quiz_profile");
-    if (profile["credits"] != Json(coins) || profile["premium"] != Json(premium)) {
+    if (profile["credits"] != Json(coins) || profile["premium"].boolean().value_or(false) != premium) {
         throw std::runtime_error(
             fmt::format("{} coins and premium {} were saved as {}", coins, premium, profile.dump()));
     }

@@ -102,6 +102,16 @@ void RandomPlayer::proveNotStranded() {
     checkSavesDecode(harness_);
 }
 
+void RandomPlayer::proveNotStrandedOffline() {
+    note("the network goes down, and the player heads for a win");
+    harness_.services().setDown(true);
+    liftFinger();
+    if (!CarefulPlayer(harness_, CarefulPlayer::Network::Offline).winALevel(patience)) {
+        throw std::runtime_error("The player cannot get to a win without the network");
+    }
+    if (!oneIn(4)) harness_.services().setDown(false);
+}
+
 void RandomPlayer::tapControl() {
     const Object control = anyControl();
     tapAt(somewhereOn(control), describe(control));
@@ -204,7 +214,8 @@ void RandomPlayer::playCarefully() {
 }
 
 void RandomPlayer::playOn() {
-    if (oneIn(2)) return proveNotStranded();
+    if (oneIn(3)) return proveNotStranded();
+    if (oneIn(2)) return proveNotStrandedOffline();
     note("the player heads for a win, whatever the network does");
     careful_.winALevel(Millis(random_.between(0, 12'000)));
 }

@@ -44,6 +44,7 @@ private:
     void changeStoreAndAds() { note(surroundings_.changeStoreAndAds()); }
     void playCarefully();
     void playOn();
+    void proveNotStrandedOffline();
 
     void chooseAction();
     void pause();

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "careful_player.hpp"
 #include "desktop/host/machine.hpp"
 #include "desktop/stand_ins/services/local_services.hpp"
 #include "desktop/stand_ins/stand_in_ads.hpp"
@@ -51,10 +52,11 @@ std::string Surroundings::changeCatalogue() {
     const Json usual = shipped("categories");
     Json playlists = Json::array();
     for (Json playlist : usual["categories"].items()) {
-        if (oneIn(8)) continue;
+        const std::string id = playlist["id"].text().value();
+        if (id != shippedPlaylist && oneIn(8)) continue;
         playlist.set("version", version_);
         if (oneIn(3)) playlist.set("price", random_.between(0, 40));
-        changeSongs(playlist["id"].text().value());
+        changeSongs(id);
         playlists.push(std::move(playlist));
     }
     harness_.services().script("/catalogue/api/get_categories",
