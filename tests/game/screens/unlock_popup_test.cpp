@@ -203,6 +203,21 @@ TEST_F(UnlockPopup, PlaylistBoughtWhileTheServiceIsDownStartsWhenItIsBack) {
     EXPECT_EQ(profile().credits, 0);
 }
 
+TEST_F(UnlockPopup, PlaylistBoughtWhileTheServiceIsDownLeavesTheOthersWithinReach) {
+    startPastTutorial(15);
+    open("Classical");
+    services().setDown(true);
+    tapAndSettle("btn_buy_cat");
+    answerAlert("Ok");
+    openPlaylist("Sing-along");
+
+    services().setDown(false);
+    advance(10s);
+    EXPECT_THAT(systemTexts(), IsEmpty());
+    EXPECT_EQ(app().gameState().currentAnswer, "OHSUSANNA");
+    solve();
+}
+
 TEST_F(UnlockPopup, SlowCardShowsTheOverlayAndWhatFailedIsFetchedNextTime) {
     services().script("/catalogue/files/2/cover_", {.status = 503});
     startPastTutorial();

@@ -41,6 +41,7 @@ BuyingPopup::BuyingPopup(const Toolkit& kit, DownloadManager& downloadManager, G
       group_(Group::create(masterGroup)),
       sceneFiller_(kit, kit.layout.getFrameGroup(frames), group_),
       loadingPopup_(kit),
+      opening_(kit.scheduler),
       cards_(Group::create(group_)) {
     const LayoutFrame& bar = homeFrame(kit, "topbar");
     group_.setName(frames);
@@ -275,12 +276,25 @@ void BuyingPopup::buyCategory() {
     kit_.analytics.designEvent("category:unlock:" + bought.id, price);
     hide();
     gameState_.save();
+    openBought(bought);
+}
 
+void BuyingPopup::openBought(Category& bought) {
     loadingPopup_.show();
-    gameState_.switchCategory(*this, bought.iterator, [this](const Song& song) {
+    gameState_.switchCategory(opening_, bought.iterator, [this](const Song& song) {
         loadingPopup_.hide();
         if (song) kit_.utils.switchScene("game");
     });
+    if (!loadingPopup_.active()) return;
+    // The songs list is asked for until it comes, but the other playlists must stay within reach meanwhile.
+    bought.readSongsList(opening_.guard([this](bool read) {
+        if (!read) loadingPopup_.hide();
+    }));
+}
+
+void BuyingPopup::stopWaiting() {
+    opening_.cancelAll();
+    loadingPopup_.hide();
 }
 
 void BuyingPopup::launchSound(const FileRef& file) {

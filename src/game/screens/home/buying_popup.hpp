@@ -26,6 +26,8 @@ public:
     /// An open popup closes instead.
     void toggle(int position, Greeting greeting, Callback hideCallback);
     void hide();
+    /// A bought playlist whose songs list is still on its way no longer opens when it arrives.
+    void stopWaiting();
 
     /// Slides the card away, with nothing to follow it.
     void swipe(PageDirection direction);
@@ -56,6 +58,7 @@ private:
 
     void closeBtn();
     void buyCategory();
+    void openBought(Category& bought);
 
     void launchSound(const FileRef& file);
     void stopSound();
@@ -67,6 +70,7 @@ private:
     Group group_;
     SceneFiller sceneFiller_;
     LoadingPopup loadingPopup_;
+    Owner opening_;  ///< Of the wait for a bought playlist's songs list.
     Group cards_;
     Group congrats_;
     Image blurImage_;

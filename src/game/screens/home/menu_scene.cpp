@@ -46,8 +46,7 @@ void MenuScene::didShow(const std::any& params) {
 }
 
 void MenuScene::willHide() {
-    opening_.cancelAll();
-    loadingPopup_.hide();
+    stopWaiting();
     buyingPopup_->hide();
 }
 
@@ -66,9 +65,15 @@ void MenuScene::refresh() {
     topbar_->refresh();
 }
 
+void MenuScene::stopWaiting() {
+    opening_.cancelAll();
+    loadingPopup_.hide();
+    buyingPopup_->stopWaiting();
+}
+
 void MenuScene::onCategoryTap(Category& playlist) {
     // A playlist that was tapped earlier must not open over this one when its songs arrive.
-    opening_.cancelAll();
+    stopWaiting();
     if (!playlist.state.unlocked) {
         return togglePopup(playlist, playlist.state.finished ? Greeting::Congratulation : Greeting::None);
     }

@@ -26,6 +26,7 @@ public:
 
 private:
     void refresh();
+    void stopWaiting();
     void onCategoryTap(Category& playlist);
     void togglePopup(const Category& playlist, BuyingPopup::Greeting greeting);
     void drawTuto();

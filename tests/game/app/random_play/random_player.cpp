@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "desktop/host/machine.hpp"
+#include "desktop/stand_ins/services/local_services.hpp"
 #include "desktop/stand_ins/sheet_queue.hpp"
 #include "engine/core/scheduler.hpp"
 #include "promises.hpp"
