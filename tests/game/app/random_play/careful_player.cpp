@@ -16,8 +16,8 @@ namespace {
 using namespace std::chrono_literals;
 namespace player = support::player;
 
-/// Long enough for a tile to move.
-constexpr auto pace = 250ms;
+/// Long enough for a tile to move, and for the tutorial to notice.
+constexpr auto pace = 320ms;
 constexpr std::array waysOn{"btn_no",        "btn_close",    "close_button_premium",
                             "close_buy_cat", "btn_continue", "coach_tile"};
 

@@ -19,7 +19,8 @@ struct Game {
     std::string name;
     std::string device;
     Past past;
-    int seed;
+    int seed = 0;
+    std::uint64_t dice = 0;  ///< The player's own seed, which differs between the kinds of game.
 };
 
 int setting(const char* variable, int usual) {
@@ -34,9 +35,10 @@ std::vector<Game> games() {
         {"FarInOnApple", "ipad", Past::FarIn},     {"FarInOnAndroid", "android-tall", Past::FarIn}};
     const int first = setting("PELLORA_RANDOM_SEED", 1);
     std::vector<Game> all;
-    for (int seed = first; seed < first + setting("PELLORA_RANDOM_SEEDS", 1); ++seed) {
+    for (int seed = first; seed < first + setting("PELLORA_RANDOM_SEEDS", 2); ++seed) {
+        std::uint64_t dice = static_cast<std::uint64_t>(seed) * kinds.size();
         for (const Game& kind : kinds) {
-            all.push_back({fmt::format("{}_{}", kind.name, seed), kind.device, kind.past, seed});
+            all.push_back({fmt::format("{}_{}", kind.name, seed), kind.device, kind.past, seed, dice++});
         }
     }
     return all;
@@ -68,9 +70,8 @@ protected:
 
 TEST_P(RandomPlay, BreaksNothingAndStrandsNobody) {
     const Game& game = GetParam();
-    RandomPlayer player(*this,
-                        setup().seed * 1000 + game.name.size() * 10 + static_cast<std::uint64_t>(game.past));
-    const int actions = setting("PELLORA_RANDOM_ACTIONS", 500);
+    RandomPlayer player(*this, game.dice);
+    const int actions = setting("PELLORA_RANDOM_ACTIONS", 600);
     int done = 0;
     try {
         for (; done < actions; ++done) player.act();

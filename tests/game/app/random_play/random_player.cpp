@@ -46,6 +46,7 @@ void RandomPlayer::act() {
     pause();
     if (harness_.exitRequested()) restart();
     checkCoins(harness_);
+    if (oneIn(200)) harness_.display().draw();
     lookAround();
 }
 
