@@ -1,10 +1,12 @@
 /// What the earlier screens remember during a run, by topic. What they save is in `FirstLaunchProfile`.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/time.hpp"
+#include "engine/device/ads.hpp"
 #include "game/foundation/prelude.hpp"
 
 namespace game::legacy {
@@ -31,6 +33,7 @@ struct Connection {
     bool& isReachable;                  ///< The shop's flag, which the speed test sets.
     bool CORRUPTED_CONNECTION = false;  ///< The latest excerpt arrived too small.
     bool CORRUPTION_LOCK = false;       ///< While set, no playlist opens.
+    std::optional<MediationEvent> lastFullscreenEvent{};
 };
 
 /// How the level in play is going. The moments are on the scheduler's clock.

@@ -1,37 +1,16 @@
 // Walks every screen and popup on each device and in each language, and checks that its texts can be read.
-// With $PELLORA_SCREENSHOTS set, it also leaves a picture of each stop in that folder.
-#include <algorithm>
-#include <cstdlib>
-#include <tuple>
-
 #include "desktop/stand_ins/services/local_services.hpp"
 #include "game/shop/kx_invite_friends.hpp"
 #include "game/shop/shopping.hpp"
 #include "support/legibility.hpp"
+#include "support/touring.hpp"
 
 namespace game {
 namespace {
 
-using DeviceAndLocale = std::tuple<std::string, std::string>;
-
-std::string nameOf(const DeviceAndLocale& setup) {
-    std::string name = std::get<0>(setup) + "_" + std::get<1>(setup).substr(0, 2);
-    std::ranges::replace(name, '-', '_');
-    return name;
-}
-
-class Tour : public support::Shopping, public testing::WithParamInterface<DeviceAndLocale> {
+class Tour : public support::Touring<support::Shopping> {
 protected:
-    Tour() { std::tie(setup().device, setup().locale) = GetParam(); }
-
     std::string word(const std::string& key) { return app().kit().words.getText(key); }
-
-    /// `arrived` keeps a stop that the tour has missed from passing on some other screen.
-    void look(const std::string& stop, bool arrived) {
-        EXPECT_TRUE(arrived) << stop << " shows " << join(texts(), " | ");
-        for (const auto& fault : support::legibilityFaults(*this)) ADD_FAILURE() << stop << ": " << fault;
-        if (std::getenv("PELLORA_SCREENSHOTS") != nullptr) screenshot(stop + "-" + nameOf(GetParam()));
-    }
 
     void lookAtSheet(const std::string& stop) {
         advance(300ms);
@@ -231,11 +210,7 @@ TEST_P(Tour, EveryScreenCanBeRead) {
     laterLaunch();
 }
 
-INSTANTIATE_TEST_SUITE_P(, Tour,
-                         testing::Combine(testing::Values("iphone", "iphone5", "ipad", "android",
-                                                          "android-tall"),
-                                          testing::Values("en_GB", "fr_FR", "de_DE", "ru_RU")),
-                         [](const auto& tour) { return nameOf(tour.param); });
+INSTANTIATE_TEST_SUITE_P(, Tour, support::everyDeviceAndLocale(), support::tourName);
 
 }  // namespace
 }  // namespace game

@@ -40,16 +40,6 @@ protected:
         advance(500ms);
     }
 
-    /// Taps a tile of the board for each letter, and waits until it has arrived.
-    void spell(std::string_view letters) {
-        for (const char letter : letters) {
-            const auto tiles = allTexts(std::string(1, letter));
-            ASSERT_FALSE(tiles.empty()) << letter;
-            tap(std::ranges::max(tiles, {}, &Text::y));
-            advance(200ms);
-        }
-    }
-
     void enterOptions() {
         if (!earlier().library.listed) loadCatalogue();
         kit().scenes.gotoScene(optionsSceneName);

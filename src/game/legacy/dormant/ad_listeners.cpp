@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/legacy/playback/music_manager.hpp"
+#include "game/legacy/state.hpp"
 #include "game/toolkit/back_key.hpp"
 #include "game/toolkit/toolkit.hpp"
 
@@ -21,7 +22,7 @@ void AdListeners::onFullscreenAd(const MediationEvent& event) {
         kit_.log.print("Launch 9");
         mManager_.start();
     }
-    lastFullscreenEvent_ = event;
+    connection_.lastFullscreenEvent = event;
 }
 
 void AdListeners::pressPlay() {

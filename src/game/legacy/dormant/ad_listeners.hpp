@@ -11,24 +11,24 @@ struct Toolkit;
 namespace game::legacy {
 
 class MusicManager;
+struct Connection;
 
 class AdListeners {
 public:
     enum class Interstitial { FailedToLoad, Shown, Closed, Clicked };
 
-    AdListeners(const Toolkit& kit, MusicManager& mManager) : kit_(kit), mManager_(mManager) {}
+    AdListeners(const Toolkit& kit, Connection& connection, MusicManager& mManager)
+        : kit_(kit), connection_(connection), mManager_(mManager) {}
 
     void onInterstitial(Interstitial event);
     void onFullscreenAd(const MediationEvent& event);
-
-    const std::optional<MediationEvent>& lastFullscreenEvent() const { return lastFullscreenEvent_; }
 
 private:
     void pressPlay();
 
     const Toolkit& kit_;
+    Connection& connection_;
     MusicManager& mManager_;
-    std::optional<MediationEvent> lastFullscreenEvent_;
 };
 
 }  // namespace game::legacy

@@ -74,6 +74,7 @@ private:
 
     bool LoadGame(LevelRequest request);
     void dealBoard();
+    void showFullscreenAd();
     void startAfterAdBreak();
     void discardWonCover() const;
     void playSoon();

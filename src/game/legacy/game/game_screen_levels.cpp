@@ -5,6 +5,7 @@
 #include "game/legacy/library.hpp"
 #include "game/legacy/playback/music_manager.hpp"
 #include "game/legacy/state.hpp"
+#include "game/online/ads_adapter.hpp"
 #include "game/shop/shop.hpp"
 #include "game/toolkit/toolkit.hpp"
 
@@ -44,7 +45,10 @@ bool GameScreen::LoadGame(LevelRequest request) {
     if (!context_.chooser.LoadContent(request)) return false;
     context_.level.lastLevelPassed = context_.level.lastActionMoment = scheduler().now();
     if (request.continuing) {
-        if (levelNumber() % levelsBetweenAds == 0 && !saved_.IsPremiumEnabled) startAfterAdBreak();
+        if (levelNumber() % levelsBetweenAds == 0 && !saved_.IsPremiumEnabled) {
+            showFullscreenAd();
+            startAfterAdBreak();
+        }
         context_.shop.freeOffers().EnableBonuses();
         mManager_.unload();
     }
@@ -60,9 +64,14 @@ void GameScreen::dealBoard() {
     scenery_.showLevel();
 }
 
-/// No full-screen ad is ever loaded for these screens, so the break is over at once.
+void GameScreen::showFullscreenAd() {
+    const std::optional<MediationEvent>& last = context_.connection.lastFullscreenEvent;
+    if (!context_.connection.isReachable || (last && last->type == MediationEvent::Type::NoAds)) return;
+    mManager_.stop();
+    if (last && last->placement == fullscreenPlacement) kit_.ads.showPlacement(fullscreenPlacement);
+}
+
 void GameScreen::startAfterAdBreak() {
-    if (context_.connection.isReachable) mManager_.stop();
     if (saved_.TUTORIAL_FLAG || !isOnScreen()) return;
     const MusicManager::Phase phase = mManager_.phase();
     if (phase == MusicManager::Phase::Playing || phase == MusicManager::Phase::Suspended) return;

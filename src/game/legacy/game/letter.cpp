@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/device/device_info.hpp"
 #include "game/foundation/foundation.hpp"
@@ -146,6 +147,16 @@ void Letter::moveTo(Point position) const {
 void Letter::toFront() const {
     fond_.toFront();
     lett_.toFront();
+}
+
+void Letter::setDest(const Box& target, int steps) {
+    const double count = std::max(steps, 1);
+    const Point move{(target.x - fond_.x()) / count, (target.y - fond_.y()) / count};
+    destPos_ = target;
+    dirVect_ = {.move = move,
+                .length = std::hypot(move.x, move.y),
+                .xScale = (target.w / origine_.w - fond_.xScale()) / count,
+                .yScale = (target.h / origine_.h - fond_.yScale()) / count};
 }
 
 void Letter::flash() {

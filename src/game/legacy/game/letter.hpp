@@ -1,6 +1,7 @@
 /// One tile of the earlier board: a button with a letter on it, and the ways in which it moves.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,14 @@ double letterYOffset(bool apple, std::string_view systemVersion);
 /// Each movement ends the one before it, whose callback then never runs.
 class Letter : private Owner {
 public:
+    /// One of the equal steps that lead to a box.
+    struct Step {
+        Point move;
+        double length = 0;
+        double xScale = 0;
+        double yScale = 0;
+    };
+
     Letter(const Foundation& kit, const Group& parent, Box home, int id);
 
     /// Back on the board as a fresh tile.
@@ -41,6 +50,8 @@ public:
     void Fall(Millis time, Callback fallen = {});
     void moveTo(Point position) const;
     void toFront() const;
+    /// Plans a way to `target`; the tile does not set off by itself.
+    void setDest(const Box& target, int steps);
 
     /// Starts the red flash, which `run` carries on frame by frame.
     void flash();
@@ -57,6 +68,8 @@ public:
     bool revealed() const { return revealed_; }
     /// On its way to or from a slot.
     bool moving() const { return moving_; }
+    const std::optional<Box>& destPos() const { return destPos_; }
+    const Step& dirVect() const { return dirVect_; }
     const Button& fond() const { return fond_; }
     const Text& lett() const { return lett_; }
 
@@ -74,6 +87,8 @@ private:
     Button fond_;
     Text lett_;
     std::string character_;
+    std::optional<Box> destPos_;
+    Step dirVect_;
     bool fixed_ = false;
     bool usable_ = true;
     bool revealed_ = false;

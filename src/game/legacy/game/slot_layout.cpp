@@ -1,5 +1,6 @@
 #include "game/legacy/game/slot_layout.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -15,6 +16,7 @@ constexpr std::size_t longAnswer = 10;
 constexpr std::size_t fullRow = 10;
 constexpr double slotAspect = 39.0 / 36;
 constexpr double pitch = 1.1;
+constexpr double sideMargin = 4;
 
 std::size_t letterCount(std::span<const Word> words) {
     std::size_t count = 0;
@@ -34,10 +36,14 @@ double slotsAcross(std::span<const Word> words) {
     return words.size() == 1 ? 13 : 12;
 }
 
+/// The letters, and a gap between each two words.
+double positionsIn(std::span<const Word> row) {
+    return static_cast<double>(letterCount(row) + row.size()) - 1;
+}
+
 void placeRow(std::vector<SlotPlan>& slots, std::span<const Word> words, Point centre, Size slot) {
     const double step = pitch * slot.w;
-    const auto positions = static_cast<double>(letterCount(words) + words.size() - 1);
-    double position = -(positions - 1) / 2;
+    double position = -(positionsIn(words) - 1) / 2;
     for (const Word& word : words) {
         for (const std::string& letter : word) {
             slots.push_back({{std::floor(centre.x + step * position), centre.y, slot.w, slot.h}, letter});
@@ -53,18 +59,22 @@ std::vector<SlotPlan> splitRack(std::string_view answer, Size content, bool appl
     std::vector<Word> words;
     for (const std::string& word : split(upperCase(answer), " ")) words.push_back(utf8::characters(word));
 
-    const double width = content.w / slotsAcross(words);
+    if (words.empty()) return {};
+    const std::span<const Word> upper = std::span(words).first(wordsOnFirstRow(words));
+    const std::span<const Word> lower = std::span(words).subspan(upper.size());
+
+    const double widestRow = 1 + pitch * (std::max(positionsIn(upper), positionsIn(lower)) - 1);
+    const double width = std::min(content.w / slotsAcross(words), (content.w - 2 * sideMargin) / widestRow);
     const Size slot{width, width * slotAspect};
     const Point centre{content.w / 2, content.h * (apple ? 0.62 : 0.66)};
 
     std::vector<SlotPlan> slots;
-    if (words.size() == 1) {
-        placeRow(slots, words, centre, slot);
-    } else if (!words.empty()) {
+    if (lower.empty()) {
+        placeRow(slots, upper, centre, slot);
+    } else {
         const Point halfRow{0, pitch * slot.h / 2};
-        const std::size_t first = wordsOnFirstRow(words);
-        placeRow(slots, std::span(words).first(first), centre - halfRow, slot);
-        placeRow(slots, std::span(words).subspan(first), centre + halfRow, slot);
+        placeRow(slots, upper, centre - halfRow, slot);
+        placeRow(slots, lower, centre + halfRow, slot);
     }
     return slots;
 }

@@ -13,6 +13,7 @@
 #include "game/legacy/dormant/store_listener.hpp"
 #include "game/legacy/dormant/toast.hpp"
 #include "game/legacy/earlier_screens_test.hpp"
+#include "game/online/ads_adapter.hpp"
 
 namespace game::legacy {
 namespace {
@@ -140,7 +141,7 @@ TEST_F(Dormant, TheExcerptWaitsForAnInterstitialToClose) {
     enterGame();
     MusicManager& player = earlier().mManager;
     player.pause();
-    AdListeners listeners(kit(), player);
+    AdListeners listeners(kit(), earlier().connection, player);
 
     listeners.onInterstitial(AdListeners::Interstitial::Shown);
     listeners.onFullscreenAd({.type = MediationEvent::Type::HaveAd});
@@ -154,6 +155,23 @@ TEST_F(Dormant, TheExcerptWaitsForAnInterstitialToClose) {
     player.pause();
     listeners.onFullscreenAd({.type = MediationEvent::Type::ShowingEmpty});
     EXPECT_EQ(player.phase(), MusicManager::Phase::SwingingOn);
+}
+
+TEST_F(Dormant, AFullscreenAdThatWasReportedIsShownBeforeTheFourthLevel) {
+    skipTutorial();
+    enterGame();
+    AdListeners listeners(kit(), earlier().connection, earlier().mManager);
+    kit().ads.startMediation(owner(), {}, [&](const auto& event) { listeners.onFullscreenAd(event); });
+    kit().ads.createFullscreenPlacement(fullscreenPlacement);
+    kit().ads.startAutoReload(fullscreenPlacement);
+    ASSERT_TRUE(advanceUntil([this] { return earlier().connection.lastFullscreenEvent.has_value(); }));
+
+    for (const int level : {3, 4}) {
+        saved().level[1] = level;
+        earlier().game.screen->nextCall(Continuation::Button);
+        advance(500ms);
+        EXPECT_EQ(showsNamed("sheet"), level == 4);
+    }
 }
 
 TEST_F(Dormant, AFadeTakesTwoChannelsDownAndStopsAtSilence) {

@@ -61,6 +61,16 @@ TEST(EarlierSlotLayout, CentresEachRowAndShrinksLongAnswers) {
     }
 }
 
+TEST(EarlierSlotLayout, TheWidestRowsStayClearOfTheEdges) {
+    for (const char* answer :
+         {"ABCDEFGHIJKL", "A BCDEFGHIJKL", "A BCDEFGHIJK L", "A B CDEFGHIJ KL", "ABC DEF GH I"}) {
+        for (const SlotPlan& slot : splitRack(answer, content, true)) {
+            EXPECT_GT(slot.box.x - slot.box.w / 2, 2) << answer;
+            EXPECT_LT(slot.box.x + slot.box.w / 2, content.w - 2) << answer;
+        }
+    }
+}
+
 TEST(EarlierRules, OnlyOldAppleSystemsLowerTheLetters) {
     EXPECT_EQ(letterYOffset(true, "6.1"), 2);
     for (const char* version : {"7.0", "10.3", ""}) EXPECT_EQ(letterYOffset(true, version), 0) << version;

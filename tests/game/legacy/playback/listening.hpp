@@ -5,12 +5,12 @@
 
 #include "desktop/audio/open_al_audio.hpp"
 #include "desktop/host/machine.hpp"
-#include "game/legacy/earlier_screens_test.hpp"
+#include "game/legacy/game/spelling.hpp"
 #include "support/samples.hpp"
 
 namespace game::legacy {
 
-class Listening : public EarlierScreensTest {
+class Listening : public Spelling {
 protected:
     using Phase = MusicManager::Phase;
 

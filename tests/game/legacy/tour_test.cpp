@@ -1,0 +1,118 @@
+// Walks the earlier screens and their popups on each device and in each language.
+#include "game/legacy/game/spelling.hpp"
+#include "support/touring.hpp"
+
+namespace game::legacy {
+namespace {
+
+class EarlierTour : public support::Touring<Spelling> {
+protected:
+    void lookAt(const std::string& stop, bool arrived) { look("earlier_" + stop, arrived); }
+
+    void firstVisit() {
+        earlier().networkCheck.start();
+        ASSERT_TRUE(advanceUntil([this] { return earlier().connection.isReachable; }));
+        enterHome();
+        lookAt("coach_mark", shows(text("tuto_menu")));
+    }
+
+    void tutorial() {
+        enterGame();
+        for (const auto& [hint, target] : {std::pair{"tuto_1", "fake_play_btn"},
+                                           {"tuto_2", "tile_0"},
+                                           {"tuto_15", "tile_0"},
+                                           {"tuto_4", "revealButton"},
+                                           {"tuto_5", "giftButton"}}) {
+            lookAt(hint, shows(text(hint)));
+            push(target);
+        }
+        lookAt("game", kit().currentPopUp.empty());
+    }
+
+    void jokerPopups() {
+        for (const auto& [joker, button] : {std::pair<std::string, const char*>{"reveal", "revealButton"},
+                                            {"remove", "giftButton"},
+                                            {"duration", "durationBtn"}}) {
+            push(button);
+            lookAt("joker_" + joker, showsNamed("use_" + joker));
+            push("btn_close");
+        }
+    }
+
+    /// With the longest names there are.
+    void win() {
+        Song& song = earlier().library.Songs[earlier().library.playlistAt(1)->id].front();
+        song.title = "Hall of the Mountain King";
+        song.artist = "Wolfgang Amadeus Mozart";
+        earlier().game.screen->onNextBtnRelease();
+        advance(2s);
+        lookAt("win", shows(song.artist));
+    }
+
+    void widestRack() {
+        Library& library = earlier().library;
+        for (auto& [musicId, fiche] : library.db[library.playlistAt(1)->id].fiche) {
+            fiche.answer = "A Wonderland B";
+            fiche.type = "artist";
+        }
+        push("continue");
+        spell("AWONDERLAND");
+        lookAt("widest_rack", rackText() == "AWONDERLAND_" && shows(text("type_artist")));
+    }
+
+    void home() {
+        earlier().library.playlistAt(1)->finished = true;
+        earlier().library.playlistAt(3)->locked = false;
+        kit().scenes.gotoScene(homeSceneName, {.params = StayOnScreen{}});
+        advance(3s);
+        lookAt("home", showsNamed("promo_strip"));
+
+        push("tile2");
+        lookAt("playlist", showsNamed("btn_buy_cat"));
+        tapImage("btn_close_playlist.png");
+        advance(1s);
+
+        push("tile1");
+        lookAt("playlist_over", shows(text("congrats")));
+        push("btn_prev_cat");
+        lookAt("playlist_again", shows(text("reset_level")));
+        tapImage("btn_close_playlist.png");
+        advance(1s);
+    }
+
+    void panels() {
+        earlier().loadingPopup.appearAnimated();
+        advance(2s);
+        lookAt("loading", shows(text("loading")));
+        earlier().loadingPopup.disappear();
+        advance(1s);
+
+        earlier().quitPopup.appear();
+        advance(300ms);
+        lookAt("quit", shows(text("quit")));
+        tapText(text("no"));
+        advance(1s);
+    }
+
+    void options() {
+        enterOptions();
+        advance(500ms);
+        lookAt("options", shows(text("sounds")));
+    }
+};
+
+TEST_P(EarlierTour, EveryScreenCanBeRead) {
+    firstVisit();
+    tutorial();
+    jokerPopups();
+    win();
+    widestRack();
+    home();
+    panels();
+    options();
+}
+
+INSTANTIATE_TEST_SUITE_P(, EarlierTour, support::everyDeviceAndLocale(), support::tourName);
+
+}  // namespace
+}  // namespace game::legacy
