@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "game/legacy/earlier_screens_test.hpp"
+#include "game/legacy/game/spelling.hpp"
 
 namespace game::legacy {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 using testing::Contains;
 using testing::IsEmpty;
 
-class EarlierNudges : public EarlierScreensTest {
+class EarlierNudges : public Spelling {
 protected:
     void SetUp() override {
         skipTutorial();
