@@ -20,7 +20,8 @@ function(device)
   local coins = {
     // On Android the game screen's skip button has the right end of the bar.
     coins_group: { x: if device.apple then device.w - 48 else 52, y: barHeight / 2 },
-    coins_bg: coinBox { x: if device.apple then 20 else 0, y: 0 },
+    // The left inset also sets the spare width, which on Apple devices must hold the coins beside one digit.
+    coins_bg: coinBox { y: 0 } + if device.apple then { x: 24, left+: 6 } else { x: 0 },
     coins_text: { y: 0, h: 20, font_size: 14, decalagesup10000: 0 }
                 + if device.apple then { x: 10, anchorX: 0.5 } else { x: -14, anchorX: 0 },
     coins: box(-26, 3, 14, 14) { y_step: -2, ecart_x: 0 },
@@ -28,7 +29,14 @@ function(device)
 
   {
     'scripts.menu_scene': coins,
-    'scripts.ui.loader_popup': { bg_loader: { w: sizes.loader, h: sizes.loader } },
+    'scripts.ui.loader_popup': {
+      bg_loader: { w: sizes.loader, h: sizes.loader },
+      // Around the picture, which is centred on the screen, and the text at 0.6 of its height.
+      card:
+        local top = device.h / 2 - sizes.loader / 2 - 20, bottom = 0.6 * device.h + 30;
+        local width = (bottom - top) * sizes.loaderPanel.w / sizes.loaderPanel.h;
+        { x: device.w / 2, y: (top + bottom) / 2, w: width, h: bottom - top, maxWidth: width - 24 },
+    },
     'scripts.opt_scene': {
       btns_options: { y: firstRow },
       switch_group: { x: midX + rowWidth / 2 - 16 - switch.w / 2, y: firstRow + rowHeight },

@@ -52,7 +52,7 @@ function(device)
     },
 
     'scripts.ui.joker_popup': {
-      description_joker: text(midX, midY - 6, 'm', 20, color.ink) { w: 236, h: 60 },
+      description_joker: text(midX, midY - 6, 'm', 20, color.ink) { w: 226, h: 60 },
       group_btn_joker: box(midX, midY + 53, 200, 46),
       txt_reveal: jokerLabel,
       txt_remove: jokerLabel,
@@ -81,7 +81,7 @@ function(device)
     'scripts.ui.tuto_popup': {
       // From the centre of the record.
       arrow_1: picture('Tuto/fleche_droite', box(-104, 0, 44, 28)),
-      text_1: hint { x_decalage: 104, y_decalage: 122, w: device.w - 36 },
+      text_1: hint { x_decalage: 104, y_decalage: 122, w: 240 },
       arrow_2: arrowAbove(firstX, boardTop),
       text_2: hintOnRight,
       // From the first slot, which for the tutorial's answer lies just left of the middle.

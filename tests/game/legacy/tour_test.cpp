@@ -9,7 +9,9 @@ class EarlierTour : public support::Touring<Spelling> {
 protected:
     void lookAt(const std::string& stop, bool arrived) { look("earlier_" + stop, arrived); }
 
+    /// The home screen is seen with the narrowest coin box, and the game screen with the widest.
     void firstVisit() {
+        saved().credits = 5;
         earlier().networkCheck.start();
         ASSERT_TRUE(advanceUntil([this] { return earlier().connection.isReachable; }));
         enterHome();
@@ -17,6 +19,7 @@ protected:
     }
 
     void tutorial() {
+        saved().credits = 30000;
         enterGame();
         for (const auto& [hint, target] : {std::pair{"tuto_1", "fake_play_btn"},
                                            {"tuto_2", "tile_0"},
@@ -61,6 +64,7 @@ protected:
     }
 
     void home() {
+        saved().credits = 5;
         earlier().library.playlistAt(1)->finished = true;
         earlier().library.playlistAt(3)->locked = false;
         kit().scenes.gotoScene(homeSceneName, {.params = StayOnScreen{}});

@@ -16,6 +16,8 @@ LoaderPopup::LoaderPopup(const Toolkit& kit) : SlotPopup(kit.display, kit.curren
     const LayoutFrame& frame = kit.layout.getFrame("bg_loader", "scripts.ui.loader_popup");
     const Point centre = kit.display.centre();
     const Box box{centre.x, centre.y, frame.w, frame.h};
+    const LayoutFrame& card = kit.layout.getFrame("card", "scripts.ui.loader_popup");
+    Image::create(panel(), "images/loader_panel.png", card.box());
     Image::create(panel(), "images/bg_loader2.png", box);
     fill_ = Image::create(panel(), "images/filling_loader2.png", box);
     fill_.setMask("images/Masque_Loader.png");
@@ -25,7 +27,8 @@ LoaderPopup::LoaderPopup(const Toolkit& kit) : SlotPopup(kit.display, kit.curren
                                              .x = centre.x,
                                              .y = 0.6 * kit.display.height(),
                                              .font = kit.fd.getFont("b"),
-                                             .fontSize = 20});
+                                             .fontSize = 20,
+                                             .maxWidth = card.number("maxWidth")});
     kit.words.addFollower(text, "loading");
 }
 
