@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,7 +15,7 @@
 namespace support {
 
 /// Waits in real time, with a limit that only a hang reaches; says whether the condition came true.
-bool eventually(const std::function<bool()>& condition);
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds pause = std::chrono::milliseconds(10));
 
 class Process {
 public:
@@ -22,6 +23,7 @@ public:
     explicit Process(std::vector<std::string> command, const std::vector<std::string>& environment = {});
     ~Process();
 
+    pid_t id() const { return id_; }
     void signal(int number) const;
     bool running();
     /// The exit status; 128 and the number for a signal, and -1 when it does not end.

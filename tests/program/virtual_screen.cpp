@@ -10,6 +10,8 @@
 namespace support {
 namespace {
 
+using namespace std::chrono_literals;
+
 std::string firstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
 }
@@ -20,11 +22,20 @@ auto connectTo(const std::string& name) {
     return connection;
 }
 
+bool middleIsPainted(Display* connection, Window window) {
+    XWindowAttributes shape{};
+    XGetWindowAttributes(connection, window, &shape);
+    XImage* image = XGetImage(connection, window, shape.width / 2, shape.height / 2, 1, 1, AllPlanes, ZPixmap);
+    const bool painted = (XGetPixel(image, 0, 0) & 0xffffffU) != 0;
+    XDestroyImage(image);
+    return painted;
+}
+
 }  // namespace
 
-VirtualScreen::VirtualScreen()
+VirtualScreen::VirtualScreen(int width, int height)
     : server_({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
-               "800x" + std::to_string(height) + "x24"}) {
+               std::to_string(width) + "x" + std::to_string(height) + "x24"}) {
     if (!server_.waitForOutput("\n")) throw std::runtime_error("Xvfb did not start: " + server_.errors());
     name_ = ":" + firstLine(server_.output());
     variable_ = "DISPLAY=" + name_;
@@ -62,15 +73,23 @@ void VirtualScreen::close(const std::string& window) const {
 }
 
 bool VirtualScreen::isPainted(const std::string& window) const {
+    return middleIsPainted(connectTo(name_).get(), std::stoul(window));
+}
+
+void VirtualScreen::awaitPainted(bool painted) const {
     const auto connection = connectTo(name_);
-    const Window id = std::stoul(window);
-    XWindowAttributes shape{};
-    XGetWindowAttributes(connection.get(), id, &shape);
-    XImage* image =
-        XGetImage(connection.get(), id, shape.width / 2, shape.height / 2, 1, 1, AllPlanes, ZPixmap);
-    const bool painted = (XGetPixel(image, 0, 0) & 0xffffffU) != 0;
-    XDestroyImage(image);
-    return painted;
+    const Window screen = XDefaultRootWindow(connection.get());
+    if (!eventually([&] { return middleIsPainted(connection.get(), screen) == painted; }, 1ms)) {
+        throw std::runtime_error("The screen did not change");
+    }
+}
+
+void VirtualScreen::expose(const std::string& window) const {
+    const auto connection = connectTo(name_);
+    XEvent event{};
+    event.xexpose.type = Expose;
+    event.xexpose.window = std::stoul(window);
+    XSendEvent(connection.get(), event.xexpose.window, False, ExposureMask, &event);
 }
 
 }  // namespace support

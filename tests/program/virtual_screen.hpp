@@ -10,9 +10,7 @@ namespace support {
 
 class VirtualScreen {
 public:
-    static constexpr int height = 664;
-
-    VirtualScreen();
+    explicit VirtualScreen(int width = 800, int height = 664);
     ~VirtualScreen();
 
     /// For the environment of a program that should open its window here.
@@ -27,6 +25,10 @@ public:
     void close(const std::string& window) const;
     /// Whether the middle of the window shows anything but black.
     bool isPainted(const std::string& window) const;
+    /// Waits until the middle of the screen does, or does not, to within a millisecond or so.
+    void awaitPainted(bool painted) const;
+    /// Tells the window that its picture was lost, as when another has passed over it.
+    void expose(const std::string& window) const;
 
 private:
     Process server_;

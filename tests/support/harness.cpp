@@ -6,6 +6,7 @@
 #include <ctime>
 #include <iostream>
 #include <stdexcept>
+#include <utility>
 
 #include "desktop/graphics/sdl_renderer.hpp"
 #include "desktop/host/devices.hpp"
@@ -190,6 +191,12 @@ const std::vector<std::string>& Harness::openedUrls() const {
 
 const std::vector<engine::Mail>& Harness::mails() const {
     return state_->mails;
+}
+
+void Harness::forgetRecords() {
+    std::exchange(state_->consoleLines, {});
+    std::exchange(state_->analyticsEvents, {});
+    services().forgetRequests();
 }
 
 std::vector<std::string>& Harness::missingAssets() {

@@ -129,6 +129,8 @@ public:
     std::vector<std::string> analyticsIds() const;
     const std::vector<std::string>& openedUrls() const;
     const std::vector<engine::Mail>& mails() const;
+    /// Frees the console lines, the analytics events and the requests that the services have seen.
+    void forgetRecords();
     /// Images of the resources that could not be shown, and console lines about missing assets.
     std::vector<std::string>& missingAssets();
     /// Whether the device can open addresses and mails; by default it can.
