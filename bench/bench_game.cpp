@@ -48,11 +48,13 @@ Json BenchGame::usualRecords(const std::string& file, const std::string& key) {
 void BenchGame::servePlaylists(int count) {
     const Json usual = usualRecords("categories.json", "categories");
     const Json list = repeated(usual, static_cast<int>(usual.items().size()), count);
-    services().script("/catalogue/api/get_categories/", {.body = Json::object({{"categories", list}}).dump()});
+    services().script("/catalogue/api/get_categories/",
+                      {.body = Json::object({{"categories", list}}).dump()});
 }
 
 void BenchGame::serveSongs(int count) {
-    const Json list = repeated(usualRecords("songs_" + longPlaylistId + ".json", "elements"), songCycle, count);
+    const Json list =
+        repeated(usualRecords("songs/" + longPlaylistId + ".json", "elements"), songCycle, count);
     services().script("/catalogue/api/get_songs/" + longPlaylistId + "/",
                       {.body = Json::object({{"elements", list}}).dump()});
     player::editProgress(*this, longPlaylistId, Json::object({{"unlocked", true}}));

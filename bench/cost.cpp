@@ -33,7 +33,8 @@ Cost summary(const Costs& costs, double (*pick)(const Times&)) {
 Cost costOf(const std::function<void()>& work) {
     const Cost start{millisecondsOn(CLOCK_MONOTONIC), millisecondsOn(CLOCK_PROCESS_CPUTIME_ID)};
     work();
-    return {millisecondsOn(CLOCK_MONOTONIC) - start.elapsed, millisecondsOn(CLOCK_PROCESS_CPUTIME_ID) - start.cpu};
+    return {millisecondsOn(CLOCK_MONOTONIC) - start.elapsed,
+            millisecondsOn(CLOCK_PROCESS_CPUTIME_ID) - start.cpu};
 }
 
 double cpuTimeOf(pid_t process) {

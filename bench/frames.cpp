@@ -128,7 +128,8 @@ void levelStart(benchmark::State& rounds, Table& table) {
     constexpr Limit limit{Limit::Kind::Times, 8};
     table.add("the longest frame as a run's first level starts / a usual one", median(first), median(turning),
               limit);
-    table.add("the longest frame as the next level starts / a usual one", median(next), median(turning), limit);
+    table.add("the longest frame as the next level starts / a usual one", median(next), median(turning),
+              limit);
 }
 
 }  // namespace bench

@@ -40,7 +40,9 @@ int main(int argc, char** argv) {
                 table.addFailure(entry.name);
             }
         };
-        benchmark::RegisterBenchmark(entry.name, run)->Iterations(entry.rounds)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(entry.name, run)
+            ->Iterations(entry.rounds)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -17,7 +17,8 @@ VirtualScreen fullHdScreen() {
 }
 
 std::unique_ptr<Process> bareWindow(const VirtualScreen& screen) {
-    const std::vector<std::string> command{PELLORA_BARE_WINDOW, fmt::to_string(windowSize.w), fmt::to_string(windowSize.h)};
+    const std::vector<std::string> command{PELLORA_BARE_WINDOW, fmt::format("{}", windowSize.w),
+                                           fmt::format("{}", windowSize.h)};
     return std::make_unique<Process>(command, std::vector{screen.variable()});
 }
 
@@ -75,7 +76,8 @@ void stillScreen(benchmark::State& rounds, Table& table) {
         const auto end = std::chrono::steady_clock::now() + 3s;
         const double before = cpuTimeOf(game.id());
         // Twice in a frame, so that no frame goes without.
-        for (; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(engine::frameTime / 2)) action();
+        for (; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(engine::frameTime / 2))
+            action();
         return Cost{.cpu = cpuTimeOf(game.id()) - before};
     };
     Costs still;

@@ -71,7 +71,8 @@ void RealGame::awaitHome() {
 }
 
 void RealGame::click(engine::Point content) const {
-    screen_.click(window_, static_cast<int>(content.x * pixelScale), static_cast<int>(content.y * pixelScale));
+    screen_.click(window_, static_cast<int>(content.x * pixelScale),
+                  static_cast<int>(content.y * pixelScale));
 }
 
 game::CategoryState RealGame::savedProgress() const {

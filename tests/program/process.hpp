@@ -15,7 +15,8 @@
 namespace support {
 
 /// Waits in real time, with a limit that only a hang reaches; says whether the condition came true.
-bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds pause = std::chrono::milliseconds(10));
+bool eventually(const std::function<bool()>& condition,
+                std::chrono::milliseconds pause = std::chrono::milliseconds(10));
 
 class Process {
 public:

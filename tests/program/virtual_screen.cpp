@@ -25,7 +25,8 @@ auto connectTo(const std::string& name) {
 bool middleIsPainted(Display* connection, Window window) {
     XWindowAttributes shape{};
     XGetWindowAttributes(connection, window, &shape);
-    XImage* image = XGetImage(connection, window, shape.width / 2, shape.height / 2, 1, 1, AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(connection, window, shape.width / 2, shape.height / 2, 1, 1, AllPlanes, ZPixmap);
     const bool painted = (XGetPixel(image, 0, 0) & 0xffffffU) != 0;
     XDestroyImage(image);
     return painted;
