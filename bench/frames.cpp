@@ -36,29 +36,26 @@ Costs fullScreenImageFrames(BenchGame& game, int count) {
     return costs;
 }
 
-/// One stroke of the finger, a step in each frame.
-void stroke(BenchGame& game, double fromY, double toY, Costs& costs) {
+/// A swipe up the screen and the glide after it, which a short grid spends springing back. The mean, since a
+/// frame that brings a new row into sight costs more than the others.
+Cost scrolledFrame(BenchGame& game) {
+    constexpr double start = 400;
+    constexpr double step = 10;
     constexpr int steps = 30;
-    const double x = game.display().centre().x;
-    game.display().touch(Phase::Began, {x, fromY});
-    for (int step = 1; step <= steps; ++step) {
+    const auto finger = [&](int frame) { return Point{game.display().centre().x, start - step * frame}; };
+
+    Costs costs;
+    game.display().touch(Phase::Began, finger(0));
+    for (int frame = 1; frame <= steps + framesInASecond; ++frame) {
         bool drawn = false;
         const Cost cost = costOf([&] {
-            game.display().touch(Phase::Moved, {x, fromY + (toY - fromY) * step / steps});
             game.nextFrame();
+            if (frame <= steps)
+                game.display().touch(frame < steps ? Phase::Moved : Phase::Ended, finger(frame));
             drawn = game.draw();
         });
         if (drawn) costs.push_back(cost);
     }
-    game.display().touch(Phase::Ended, {x, toY});
-}
-
-/// The mean, since a frame that brings a new row into sight costs more than the others.
-Cost scrolledFrame(BenchGame& game) {
-    constexpr double low = 400;
-    constexpr double high = 100;
-    Costs costs;
-    for (int strokes = 0; strokes < 3; ++strokes) stroke(game, low, high, costs);
     return mean(costs);
 }
 

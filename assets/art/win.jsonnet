@@ -20,7 +20,7 @@ local star(size) = shapes.icon(size, glyphs.sparkle(p.white));
 
 {
   'images/bg_popupwin.png': shapes.plain(p.ink),
-  'images/rays.png': svg.centred(600, [svg.faded(0.33, shapes.wedges(12, 14, 300, p.plum))]),
+  'images/rays.png': svg.centred(360, [svg.faded(0.33, shapes.wedges(12, 14, 180, p.plum))]),
   'images/congrats_ribbon.png': ribbon,
   'images/vinyl_popupwin.png': svg.centred(128, [shapes.record(0, 0, 63.5, p.amber)]),
   'images/win_cover_mask.png': shapes.roundedMask(sizes.winCover, 18),

@@ -2,8 +2,10 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <array>
+#include <utility>
 
 #include "desktop/audio/decoder.hpp"
 #include "desktop/audio/muted_stderr.hpp"
@@ -12,7 +14,9 @@ namespace desktop {
 
 std::unique_ptr<Mixer> Mixer::openSpeakers() {
     const MutedStderr muted;
-    return adopt(alcOpenDevice(nullptr), nullptr);
+    // No effects are used, and room for them takes most of a megabyte.
+    const std::array<ALCint, 3> attributes{ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    return adopt(alcOpenDevice(nullptr), attributes.data());
 }
 
 std::unique_ptr<Mixer> Mixer::openLoopback(int rate) {
@@ -46,6 +50,11 @@ Mixer::~Mixer() {
 
 void Mixer::select() const {
     if (alcGetCurrentContext() != context_) alcMakeContextCurrent(context_);
+}
+
+void Mixer::setResting(bool resting) {
+    if (std::exchange(resting_, resting) == resting) return;
+    resting ? alcDevicePauseSOFT(device_) : alcDeviceResumeSOFT(device_);
 }
 
 void Mixer::render(std::size_t count, std::vector<float>& samples) const {

@@ -22,6 +22,9 @@ public:
     /// OpenAL calls go to the mixer that was selected last.
     void select() const;
 
+    /// A sound card that rests is not fed silence a hundred times a second.
+    void setResting(bool resting);
+
     /// Loopback only: mixes the next `count` samples and appends them, in mono.
     void render(std::size_t count, std::vector<float>& samples) const;
 
@@ -31,6 +34,7 @@ private:
 
     ALCdevice* device_;
     ALCcontext* context_;
+    bool resting_ = false;
 };
 
 }  // namespace desktop

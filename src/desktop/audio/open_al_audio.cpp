@@ -21,6 +21,9 @@ using engine::Millis;
 /// The most that is mixed between two feeds: a quarter of a second, well within what a voice has queued.
 constexpr std::size_t maxMixStep = OpenAlAudio::mixRate / 4;
 
+/// Long enough for the sound card to play out what it holds, and not to stop between two taps.
+constexpr Millis silenceBeforeRest{2000};
+
 bool isChannel(Channel channel) {
     return channel >= 1 && channel <= engine::Audio::channelCount;
 }
@@ -63,6 +66,7 @@ void OpenAlAudio::update(Millis elapsed) {
         if (play->playhead.finished()) finish(channel, true);
     }
     for (const engine::Callback& completion : std::exchange(completions_, {})) completion();
+    if (mixer_ && output_ == Output::Speakers) restWhenSilent(elapsed);
 }
 
 void OpenAlAudio::hold() {
@@ -191,6 +195,7 @@ OpenAlAudio::Play* OpenAlAudio::playOn(Channel channel) const {
 
 void OpenAlAudio::giveVoice(Play& play) {
     if (!mixer_) return;
+    mixer_->setResting(false);
     play.voice = std::make_unique<Voice>(*mixer_, play.sound, play.playhead);
     play.voice->setGain(play.volume * masterVolume_);
     if (!play.paused) play.voice->feed();
@@ -212,6 +217,12 @@ void OpenAlAudio::feedVoices() {
     }
     for (const auto& tail : tails_) tail->feed();
     std::erase_if(tails_, [](const auto& tail) { return tail->finished(); });
+}
+
+void OpenAlAudio::restWhenSilent(Millis elapsed) {
+    const bool silent = tails_.empty() && std::ranges::all_of(plays_, [](const auto& play) { return !play; });
+    silentFor_ = silent ? silentFor_ + elapsed : Millis{};
+    mixer_->setResting(silentFor_ >= silenceBeforeRest);
 }
 
 void OpenAlAudio::record(Millis elapsed) {

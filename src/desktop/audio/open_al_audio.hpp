@@ -72,6 +72,7 @@ private:
     void giveVoice(Play& play);
     void finish(engine::Channel channel, bool completed);
     void feedVoices();
+    void restWhenSilent(engine::Millis elapsed);
     void record(engine::Millis elapsed);
 
     const engine::Files& files_;
@@ -82,6 +83,7 @@ private:
     std::vector<std::unique_ptr<Voice>> tails_;
     std::vector<engine::Callback> completions_;
     double masterVolume_ = 1;
+    engine::Millis silentFor_{};
     engine::Millis recordedTime_{};
     std::vector<float> recording_;
 };

@@ -18,9 +18,9 @@ using engine::Size;
 
 namespace {
 
-/// Textures that are out of sight may take as much memory as this many frames, and at least the second.
-constexpr std::size_t spareFrames = 4;
-constexpr std::size_t leastSpareBytes = 12 << 20;
+/// Textures are kept up to the memory of this many frames, and at least up to the second.
+constexpr std::size_t textureBudgetFrames = 5;
+constexpr std::size_t leastTextureBudget = 12'000'000;
 
 constexpr Uint8 clearAlpha = 0;
 constexpr Uint8 solidAlpha = 255;
@@ -183,7 +183,7 @@ void SdlRenderer::frame(const std::function<void()>& paint) {
     SDL_RenderPresent(state.sdl());
 
     const auto frameBytes = static_cast<std::size_t>(size.w * size.h) * sizeof(Uint32);
-    state.textures.endFrame(std::max(spareFrames * frameBytes, leastSpareBytes));
+    state.textures.endFrame(std::max(textureBudgetFrames * frameBytes, leastTextureBudget));
 }
 
 std::shared_ptr<Picture> SdlRenderer::layer(Size size, const std::shared_ptr<Picture>& earlier,

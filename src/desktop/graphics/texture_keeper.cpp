@@ -11,7 +11,7 @@ namespace {
 constexpr std::uint64_t framesOfGrace = 30;
 }
 
-void TextureKeeper::endFrame(std::size_t spareBytes) {
+void TextureKeeper::endFrame(std::size_t budget) {
     std::erase_if(lastUse_, [this](const auto& entry) {
         const auto& [picture, frame] = entry;
         const bool abandoned = picture.use_count() == 1;
@@ -20,14 +20,18 @@ void TextureKeeper::endFrame(std::size_t spareBytes) {
     });
 
     std::vector<std::pair<std::uint64_t, SdlPicture*>> idle;
+    std::size_t kept = 0;
     for (const auto& [picture, frame] : lastUse_) {
-        if (frame != frame_) idle.emplace_back(frame, picture.get());
+        if (frame == frame_) {
+            kept += picture->textureBytes();
+        } else {
+            idle.emplace_back(frame, picture.get());
+        }
     }
     std::ranges::sort(idle, std::greater());
-    std::size_t kept = 0;
     for (const auto& [frame, picture] : idle) {
         kept += picture->textureBytes();
-        if (kept > spareBytes) picture->dropTextures();
+        if (kept > budget) picture->dropTextures();
     }
     ++frame_;
 }

@@ -19,8 +19,8 @@ public:
     ~TextureKeeper() { dropAll(); }
 
     void noteUse(const std::shared_ptr<SdlPicture>& picture) { lastUse_[picture] = frame_; }
-    /// `spareBytes` is what the pictures that this frame did not use may keep between them.
-    void endFrame(std::size_t spareBytes);
+    /// The pictures that this frame did not use share what the others leave of `budget`, in bytes.
+    void endFrame(std::size_t budget);
     void dropLayers();
     void dropAll();
 

@@ -1,6 +1,7 @@
 #include "desktop/host/host.hpp"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,6 +31,13 @@ constexpr auto framePeriod = std::chrono::duration_cast<Clock::duration>(engine:
 constexpr Clock::duration minimisedPeriod = 100ms;
 /// After a stall the game goes on from where it was, rather than leap.
 constexpr engine::Millis longestStep = 250ms;
+
+/// Left to itself, the allocator raises this limit at the first large picture that is freed, and from then on
+/// keeps the memory of every later one.
+void returnLargeBlocksToTheSystem() {
+    constexpr int largeBlock = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+}
 
 fs::path findResources() {
     fs::path resources = fs::read_symlink("/proc/self/exe").parent_path() / "resources";
@@ -76,6 +84,7 @@ void runLoop(Machine& machine, Input& input, const StopSignals& signals) {
 }
 
 void run(const Options& options, const HostedApp& hosted) {
+    returnLargeBlocksToTheSystem();
     const StopSignals signals;
     const fs::path resources = findResources();
     const DocumentsLock lock(options.documents);

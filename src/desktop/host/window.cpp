@@ -60,6 +60,7 @@ void setIcon(SDL_Window* window, const std::filesystem::path& file) {
 Window::Window(engine::Size content, const std::filesystem::path& icon) {
     startVideo();
     const double scale = largestScale(content);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window_ = SDL_CreateWindow("Pellora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                whole(content.w * scale), whole(content.h * scale),
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
