@@ -14,7 +14,9 @@ local pager(glyph) = svg.picture(28, 44, shapes.slab(28, 44, p.plum, 9, [shapes.
 
 {
   'images/home_categories/rounded_cover_mask.png': shapes.roundedMask(tile, tileCorner),
-  'images/home_categories/cover_lip.png': svg.picture(tile, tile, [svg.rect(0, 0, tile, tile, p.lip[p.paper], tileCorner)]),
+  'images/home_categories/cover_lip.png': svg.picture(tile, sizes.playlistLip, [
+    svg.rect(0, sizes.playlistLip - tile, tile, tile, p.lip[p.paper], tileCorner),
+  ]),
   'images/home_categories/badge_locked_playlist.png': badge(p.ink, glyphs.lock(p.white)),
   'images/home_categories/badge_inprogress_playlist.png': badge(p.tomato),
   'images/home_categories/badge_completed_playlist.png': badge(p.teal, glyphs.check(p.white)),

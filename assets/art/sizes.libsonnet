@@ -1,6 +1,7 @@
 // Measures on which a picture and its frame must agree. A mask is never scaled to its frame.
 {
   playlistTile: 88,
+  playlistLip: 22,  // Only the strip that can show: drawing the rest under every tile slows the grid.
   previewCover: 96,
   winCover: 136,
   promoIcon: 48,

@@ -17,7 +17,8 @@ function(device)
     scrollview_categories: box(0, c.topBarHeight, device.w, device.h - c.topBarHeight - stripHeight),
     groups_categories: { x: device.w / 2 - columnStep, y: 63, ecart_x: columnStep, ecart_y: 134 },
     jaquette_categories: box(0, coverY, tile, tile),
-    lip_categories: box(0, coverY + 3, tile, tile) { path: c.path('home_categories/cover_lip') },
+    lip_categories: box(0, coverY + 3 + (tile - sizes.playlistLip) / 2, tile, sizes.playlistLip)
+                    { path: c.path('home_categories/cover_lip') },
     titre_categories: { x: 0, y: coverY + tile / 2 + 17, maxWidth: columnStep - 10 },
     badge_categories: box(tile / 2 - 8, coverY - tile / 2 + 8, 28, 28) { x_offset: 0, y_offset: 0, font_size: 13, maxWidth: 20 },
     arrow_tuto: box(9, 94, 40, 48),

@@ -16,6 +16,9 @@ namespace engine {
 
 namespace {
 
+/// A blur hides any detail finer than this, so a blurred capture is painted no larger.
+constexpr double pixelsAcrossSpread = 4;
+
 /// Where the content lies in the window.
 struct Letterbox {
     double scale = 1;
@@ -115,8 +118,8 @@ double Display::textWidth(std::string_view text, const std::string& font, double
 Image Display::capture(const Group& parent, Bounds area, Blur blur) const {
     if (!parent || isEmpty(area)) return {};
     const double windowScale = state_->fit().scale;
-    const double scale =
-        std::min(windowScale, Renderer::maxPictureSide / std::max(area.width(), area.height()));
+    double scale = std::min(windowScale, Renderer::maxPictureSide / std::max(area.width(), area.height()));
+    if (spreadOf(blur) > 0) scale = std::min(scale, pixelsAcrossSpread / spreadOf(blur));
     const auto toWindow = Transform::of({}, 0, scale, scale);
     const Bounds cut = snapped(toWindow.apply(area));
     if (isEmpty(cut)) return {};
