@@ -51,10 +51,14 @@ void RealGame::playFirstPlaylist() {
     awaitHome();
     click(playlistTile_);
     for (int level = 1;; ++level) {
-        sleep_for(settleTime);
-        const game::CategoryState progress = savedProgress();
+        game::CategoryState progress;
+        const bool arrived = support::eventually([&] {
+            sleep_for(settleTime);
+            progress = savedProgress();
+            return progress.finished || (progress.level == level && !progress.touchboardState.empty());
+        });
+        if (!arrived) throw std::runtime_error(fmt::format("Stuck before level {}", level));
         if (progress.finished) return;
-        if (progress.level != level) throw std::runtime_error(fmt::format("Stuck before level {}", level));
         spell(progress);
         sleep_for(settleTime);
         click(continueButton_);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 
@@ -18,15 +19,18 @@ public:
     TextureKeeper& operator=(const TextureKeeper&) = delete;
     ~TextureKeeper() { dropAll(); }
 
-    void noteUse(const std::shared_ptr<SdlPicture>& picture) { lastUse_[picture] = frame_; }
+    void noteUse(const std::shared_ptr<SdlPicture>& picture);
     /// The pictures that this frame did not use share what the others leave of `budget`, in bytes.
     void endFrame(std::size_t budget);
     void dropLayers();
     void dropAll();
 
 private:
+    void makeRoom(std::size_t bytes, std::uint64_t framesSpared);
+
     std::unordered_map<std::shared_ptr<SdlPicture>, std::uint64_t> lastUse_;
     std::uint64_t frame_ = 0;
+    std::size_t budget_ = std::numeric_limits<std::size_t>::max();
 };
 
 }  // namespace desktop
