@@ -19,8 +19,8 @@ using engine::Size;
 namespace {
 
 /// Textures are kept up to the memory of this many frames, and at least up to the second.
-constexpr std::size_t textureBudgetFrames = 5;
-constexpr std::size_t leastTextureBudget = 12'000'000;
+constexpr std::size_t textureBudgetFrames = 4;
+constexpr std::size_t leastTextureBudget = 10'000'000;
 
 constexpr Uint8 clearAlpha = 0;
 constexpr Uint8 solidAlpha = 255;

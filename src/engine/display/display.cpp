@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 /// A blur hides any detail finer than this, so a blurred capture is painted no larger.
-constexpr double pixelsAcrossSpread = 4;
+constexpr double pixelsAcrossSpread = 8;
 
 /// Where the content lies in the window.
 struct Letterbox {
