@@ -38,12 +38,12 @@ void mask(std::string& line, const std::string& secret) {
 
 }  // namespace
 
-ABManager::ABManager(const Foundation& game, Web::Listener ready)
-    : Owner(game.scheduler),
-      game_(game),
+ABManager::ABManager(const Foundation& kit, Web::Listener ready)
+    : Owner(kit.scheduler),
+      kit_(kit),
       ready_(std::move(ready)),
-      apiToken_(tokenIn(game.files.readJson(inDocuments(tokenFile)))),
-      defaultAttributes_(game.files.readJson(defaultsFile)) {
+      apiToken_(tokenIn(kit.files.readJson(inDocuments(tokenFile)))),
+      defaultAttributes_(kit.files.readJson(defaultsFile)) {
     if (apiToken_) {
         print("Token found !");
         requestExperiments();
@@ -51,17 +51,16 @@ ABManager::ABManager(const Foundation& game, Web::Listener ready)
         print("Token not found");
         requestToken();
     }
-    sessionData_["session-length"] = SessionTimer{game.scheduler.wallTime()};
-    if (!defaultAttributes_.isObject()) game.log.missingAsset(defaultsFile);
+    sessionData_["session-length"] = SessionTimer{kit.scheduler.wallTime()};
+    if (!defaultAttributes_.isObject()) kit.log.missingAsset(defaultsFile);
 }
 
 void ABManager::requestToken() {
-    const Settings& settings = game_.config.settings;
-    const Json device =
-        Json::object({{"device_id", game_.device.deviceId}, {"country", game_.device.country}});
+    const Settings& settings = kit_.config.settings;
+    const Json device = Json::object({{"device_id", kit_.device.deviceId}, {"country", kit_.device.country}});
     WebRequest request = postOf(settings.abUrl + "/api/token/", device);
     request.headers["X-Project-Key"] = settings.abProjectKey;
-    game_.web.request(*this, std::move(request), [this](const WebReply& reply) { receiveToken(reply); });
+    kit_.web.request(*this, std::move(request), [this](const WebReply& reply) { receiveToken(reply); });
 }
 
 void ABManager::receiveToken(const WebReply& reply) {
@@ -73,14 +72,14 @@ void ABManager::receiveToken(const WebReply& reply) {
         print(fmt::format("Error while getting usk D: {} {}", reply.status, granted ? "" : reply.body));
         return;
     }
-    game_.files.writeJson(inDocuments(tokenFile), *apiToken_, Files::Access::OwnerOnly);
+    kit_.files.writeJson(inDocuments(tokenFile), *apiToken_, Files::Access::OwnerOnly);
     keepExperiments(content);
     requestExperiments();
 }
 
 void ABManager::requestExperiments() {
-    game_.web.request(*this, {.url = addressOf("/api/experiments/"), .headers = {{"Accept", jsonType}}},
-                      [this](const WebReply& reply) { receiveExperiments(reply); });
+    kit_.web.request(*this, {.url = addressOf("/api/experiments/"), .headers = {{"Accept", jsonType}}},
+                     [this](const WebReply& reply) { receiveExperiments(reply); });
 }
 
 void ABManager::receiveExperiments(const WebReply& reply) {
@@ -94,15 +93,15 @@ void ABManager::receiveExperiments(const WebReply& reply) {
 
 bool ABManager::keepExperiments(const Json& reply) const {
     const Json& changes = reply["experiments"];
-    if (changes.isArray()) game_.files.writeJson(inDocuments(experimentsFile), changes);
+    if (changes.isArray()) kit_.files.writeJson(inDocuments(experimentsFile), changes);
     return changes.isArray();
 }
 
 ABManager::Attributes ABManager::getAttributes(const std::string& element, std::optional<std::string> scene) {
-    if (!scene) scene = game_.scenes.currentName();
+    if (!scene) scene = kit_.scenes.currentName();
 
     Attributes result;
-    for (const auto& experiment : readExperiments(game_.files.readJson(inDocuments(experimentsFile)))) {
+    for (const auto& experiment : readExperiments(kit_.files.readJson(inDocuments(experimentsFile)))) {
         for (const auto& attribute : experiment.attributes) {
             const auto key = attributeKey(attribute.name, *scene, element);
             if (!key) continue;
@@ -145,13 +144,13 @@ void ABManager::trackAction(const Object& object, std::optional<Touch::Phase> ph
 }
 
 void ABManager::startSessionTimer(const std::string& goal) {
-    if (accepts("Session timer", goal)) sessionData_[goal] = SessionTimer{game_.scheduler.wallTime()};
+    if (accepts("Session timer", goal)) sessionData_[goal] = SessionTimer{kit_.scheduler.wallTime()};
 }
 
 void ABManager::stopSessionTimer(const std::string& name) {
     const auto entry = sessionData_.find(name);
     if (auto* timer = entry == sessionData_.end() ? nullptr : std::get_if<SessionTimer>(&entry->second)) {
-        timer->t_end = game_.scheduler.wallTime();
+        timer->t_end = kit_.scheduler.wallTime();
     } else {
         print("Session timer " + name + " could not be ended.");
     }
@@ -171,7 +170,7 @@ void ABManager::endSession() {
         events.push(Json::object({{"timestamp", now}, {"name", name}, {"value", finish(entry)}}));
     }
     if (!apiToken_) return;
-    const WebReply reply = game_.web.requestBlocking(eventsRequest(std::move(events)));
+    const WebReply reply = kit_.web.requestBlocking(eventsRequest(std::move(events)));
     print(fmt::format("Ending session : {} / {}", reply.status, reply.statusLine));
 }
 
@@ -179,7 +178,7 @@ void ABManager::endSession() {
 double ABManager::finish(SessionEntry& entry) const {
     auto* timer = std::get_if<SessionTimer>(&entry);
     if (!timer) return std::get<double>(entry);
-    if (!timer->t_end) timer->t_end = game_.scheduler.wallTime();
+    if (!timer->t_end) timer->t_end = kit_.scheduler.wallTime();
     return Seconds(*timer->t_end - timer->t_start).count();
 }
 
@@ -196,7 +195,7 @@ void ABManager::reportGoal(const std::string& goal) {
 }
 
 std::string ABManager::addressOf(const std::string& path) const {
-    return game_.config.settings.abUrl + path + "?api_token=" + percentEncode(apiToken_.value_or(""));
+    return kit_.config.settings.abUrl + path + "?api_token=" + percentEncode(apiToken_.value_or(""));
 }
 
 WebRequest ABManager::eventsRequest(Json events) const {
@@ -205,13 +204,13 @@ WebRequest ABManager::eventsRequest(Json events) const {
 
 void ABManager::sendAndPrint(WebRequest request, std::string label) {
     if (!apiToken_) return;
-    game_.web.request(*this, std::move(request), [this, label = std::move(label)](const WebReply& reply) {
+    kit_.web.request(*this, std::move(request), [this, label = std::move(label)](const WebReply& reply) {
         print(fmt::format("{} {} / {}", label, reply.status, reply.body));
     });
 }
 
 std::string ABManager::timestamp() const {
-    return abTimestamp(localTime(game_.scheduler.wallTime()));
+    return abTimestamp(localTime(kit_.scheduler.wallTime()));
 }
 
 /// Replies are printed, and one may quote the token or the address that carried it.
@@ -220,7 +219,7 @@ void ABManager::print(std::string line) const {
         mask(line, percentEncode(*apiToken_));
         mask(line, *apiToken_);
     }
-    game_.log.print(line);
+    kit_.log.print(line);
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ public:
     using Attributes = std::map<std::string, Json>;
 
     /// `ready` gets the reply to the experiments request, good or bad; it never runs if enrolment fails.
-    explicit ABManager(const Foundation& game, Web::Listener ready = {});
+    explicit ABManager(const Foundation& kit, Web::Listener ready = {});
 
     /// Makes the goals of the experiments that concern the element active. The scene defaults to the current.
     Attributes getAttributes(const std::string& element, std::optional<std::string> scene = {});
@@ -64,7 +64,7 @@ private:
     std::string timestamp() const;
     void print(std::string line) const;
 
-    const Foundation& game_;
+    const Foundation& kit_;
     Web::Listener ready_;
     std::optional<std::string> apiToken_;
     Json defaultAttributes_;

@@ -6,11 +6,11 @@
 
 namespace game {
 
-AdsManager::AdsManager(const Foundation& game) {
-    if (game.config.android) {
-        adapter_ = std::make_unique<AndroidAdsManager>(game);
+AdsManager::AdsManager(const Foundation& kit) {
+    if (kit.config.android) {
+        adapter_ = std::make_unique<AndroidAdsManager>(kit);
     } else {
-        adapter_ = std::make_unique<AppleAdsManager>(game);
+        adapter_ = std::make_unique<AppleAdsManager>(kit);
     }
 }
 

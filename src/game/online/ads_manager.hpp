@@ -12,7 +12,7 @@ struct Foundation;
 
 class AdsManager {
 public:
-    explicit AdsManager(const Foundation& game);
+    explicit AdsManager(const Foundation& kit);
 
     /// Starts the network; nothing is loaded before.
     void init() { adapter_->init(); }

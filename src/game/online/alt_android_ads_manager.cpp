@@ -5,21 +5,21 @@
 
 namespace game {
 
-AltAndroidAdsManager::AltAndroidAdsManager(const Foundation& game) : Owner(game.scheduler), game_(game) {}
+AltAndroidAdsManager::AltAndroidAdsManager(const Foundation& kit) : Owner(kit.scheduler), kit_(kit) {}
 
 void AltAndroidAdsManager::init() {
-    if (started_ || !game_.config.android) return;
+    if (started_ || !kit_.config.android) return;
     started_ = true;
-    game_.ads.startAltNetwork(*this,
-                              {.publisherKey = game_.config.settings.altInterstitialPublisherKey,
-                               .logLevel = "Info",
-                               .testMode = true,
-                               .precache = true},
-                              [this](const AdEvent& event) { game_.log.print(describe(event)); });
+    kit_.ads.startAltNetwork(*this,
+                             {.publisherKey = kit_.config.settings.altInterstitialPublisherKey,
+                              .logLevel = "Info",
+                              .testMode = true,
+                              .precache = true},
+                             [this](const AdEvent& event) { kit_.log.print(describe(event)); });
 }
 
 bool AltAndroidAdsManager::showAd(const std::string& /*placement*/) {
-    if (started_) game_.ads.showAltAd();
+    if (started_) kit_.ads.showAltAd();
     return started_;
 }
 

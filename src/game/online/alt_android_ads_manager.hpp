@@ -9,15 +9,15 @@ namespace game {
 
 struct Foundation;
 
-class AltAndroidAdsManager : public AdsAdapter, Owner {
+class AltAndroidAdsManager : public AdsAdapter, private Owner {
 public:
-    explicit AltAndroidAdsManager(const Foundation& game);
+    explicit AltAndroidAdsManager(const Foundation& kit);
 
     void init() override;
     bool showAd(const std::string& placement) override;
 
 private:
-    const Foundation& game_;
+    const Foundation& kit_;
     bool started_ = false;
 };
 

@@ -5,12 +5,12 @@
 
 namespace game {
 
-AndroidAdsManager::AndroidAdsManager(const Foundation& game) : Owner(game.scheduler), game_(game) {}
+AndroidAdsManager::AndroidAdsManager(const Foundation& kit) : Owner(kit.scheduler), kit_(kit) {}
 
 void AndroidAdsManager::init() {
-    game_.ads.start(*this, AdNetwork::Interstitial, game_.config.settings.interstitialUnitId,
-                    [this](const AdEvent& event) { onEvent(event); });
-    game_.ads.setCurrentProvider(AdNetwork::Interstitial);
+    kit_.ads.start(*this, AdNetwork::Interstitial, kit_.config.settings.interstitialUnitId,
+                   [this](const AdEvent& event) { onEvent(event); });
+    kit_.ads.setCurrentProvider(AdNetwork::Interstitial);
     loadAndSwitchBack();
 }
 
@@ -21,20 +21,20 @@ bool AndroidAdsManager::haveAdReady(const std::string& /*placement*/) {
 }
 
 bool AndroidAdsManager::showAd(const std::string& /*placement*/) {
-    game_.ads.setCurrentProvider(AdNetwork::Interstitial);
-    game_.ads.show({});
+    kit_.ads.setCurrentProvider(AdNetwork::Interstitial);
+    kit_.ads.show({});
     loadAndSwitchBack();
     return true;
 }
 
 void AndroidAdsManager::onEvent(const AdEvent& event) {
-    game_.log("ADS", describe(event));
+    kit_.log("ADS", describe(event));
     if (event.type == AdEvent::Type::Loaded) ++loadedAds_;
 }
 
 void AndroidAdsManager::loadAndSwitchBack() {
-    game_.ads.load();
-    game_.ads.setCurrentProvider(AdNetwork::RewardedVideo);
+    kit_.ads.load();
+    kit_.ads.setCurrentProvider(AdNetwork::RewardedVideo);
 }
 
 }  // namespace game

@@ -9,9 +9,9 @@ namespace game {
 
 struct Foundation;
 
-class AndroidAdsManager : public AdsAdapter, Owner {
+class AndroidAdsManager : public AdsAdapter, private Owner {
 public:
-    explicit AndroidAdsManager(const Foundation& game);
+    explicit AndroidAdsManager(const Foundation& kit);
 
     void init() override;
     /// A yes uses up one loaded ad.
@@ -23,7 +23,7 @@ private:
     /// Loads the next ad and hands the service back, since the videos count on being its current provider.
     void loadAndSwitchBack();
 
-    const Foundation& game_;
+    const Foundation& kit_;
     int loadedAds_ = 0;
 };
 

@@ -12,16 +12,16 @@ constexpr MediationSetup testSetup{.testId = 230, .debugLogging = true};
 
 }  // namespace
 
-AppleAdsManager::AppleAdsManager(const Foundation& game) : Owner(game.scheduler), game_(game) {}
+AppleAdsManager::AppleAdsManager(const Foundation& kit) : Owner(kit.scheduler), kit_(kit) {}
 
 void AppleAdsManager::init() {
-    if (started_ || game_.config.simulator || game_.config.android) return;
+    if (started_ || kit_.config.simulator || kit_.config.android) return;
     started_ = true;
-    game_.ads.startMediation(*this, testMode ? testSetup : MediationSetup{},
-                             [this](const MediationEvent& event) { onEvent(event); });
+    kit_.ads.startMediation(*this, testMode ? testSetup : MediationSetup{},
+                            [this](const MediationEvent& event) { onEvent(event); });
     for (const auto& placement : placements_) {
-        game_.ads.createFullscreenPlacement(placement);
-        game_.ads.startAutoReload(placement);
+        kit_.ads.createFullscreenPlacement(placement);
+        kit_.ads.startAutoReload(placement);
     }
 }
 
@@ -32,17 +32,17 @@ bool AppleAdsManager::haveAdReady(const std::string& placement) {
 bool AppleAdsManager::showAd(const std::string& placement) {
     if (!started_ || !canSeeAd || !holds(placement)) return false;
     cachedAds_[placement] = false;
-    game_.ads.showPlacement(placement);
+    kit_.ads.showPlacement(placement);
     return true;
 }
 
 void AppleAdsManager::onEvent(const MediationEvent& event) {
-    if (verbose) game_.log.print(describe(event));
+    if (verbose) kit_.log.print(describe(event));
     if (event.type == MediationEvent::Type::HaveAd) cachedAds_[event.placement] = true;
 }
 
 bool AppleAdsManager::holds(const std::string& placement) const {
-    return inArray(game_.log, placements_, placement);
+    return inArray(kit_.log, placements_, placement);
 }
 
 }  // namespace game

@@ -13,9 +13,9 @@ namespace game {
 
 struct Foundation;
 
-class AppleAdsManager : public AdsAdapter, Owner {
+class AppleAdsManager : public AdsAdapter, private Owner {
 public:
-    explicit AppleAdsManager(const Foundation& game);
+    explicit AppleAdsManager(const Foundation& kit);
 
     /// Starts the mediation, the first time only.
     void init() override;
@@ -30,7 +30,7 @@ private:
     void onEvent(const MediationEvent& event);
     bool holds(const std::string& placement) const;
 
-    const Foundation& game_;
+    const Foundation& kit_;
     bool started_ = false;
     std::vector<std::string> placements_{fullscreenPlacement};
     std::map<std::string, bool> cachedAds_;

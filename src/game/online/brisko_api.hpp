@@ -10,7 +10,7 @@ namespace game {
 
 class BriskoApi {
 public:
-    explicit BriskoApi(const Foundation& game) : game_(game) {}
+    explicit BriskoApi(const Foundation& kit) : kit_(kit) {}
 
     /// The reply goes into `what.file()`. Offline, `callback` does not run.
     void call(const Owner& owner, const MakerCall& what, WebserviceCallback callback = {}) const;
@@ -20,7 +20,7 @@ public:
 private:
     UrlParams params() const;
 
-    const Foundation& game_;
+    const Foundation& kit_;
 };
 
 }  // namespace game

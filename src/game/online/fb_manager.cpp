@@ -52,37 +52,37 @@ std::vector<FBManager::FriendIds> batchesOf(const FBManager::FriendIds& ids) {
 
 }  // namespace
 
-FBManager::FBManager(const Foundation& game) : Owner(game.scheduler), game_(game) {}
+FBManager::FBManager(const Foundation& kit) : Owner(kit.scheduler), kit_(kit) {}
 
 bool FBManager::login(const Owner& owner, Listener listener) {
     if (!listener) return false;
     loginListener_ = owned(owner, std::move(listener));
     status_ = Status::CONNECTING;
-    game_.socialNetwork.login(*this, game_.config.settings.socialAppId,
-                              {"public_profile", "user_friends", "email"},
-                              [this](const SocialEvent& event) { onEvent(event); });
+    kit_.socialNetwork.login(*this, kit_.config.settings.socialAppId,
+                             {"public_profile", "user_friends", "email"},
+                             [this](const SocialEvent& event) { onEvent(event); });
     return true;
 }
 
 void FBManager::logout(const Owner& owner, Listener listener) {
     logoutListener_ = owned(owner, std::move(listener));
     status_ = Status::DISCONNECTING;
-    game_.socialNetwork.logout();
+    kit_.socialNetwork.logout();
 }
 
 bool FBManager::request(const Owner& owner, const std::string& path, Listener listener) {
-    game_.log(tag, "Request: " + path);
+    kit_.log(tag, "Request: " + path);
     listener = owned(owner, std::move(listener));
     if (status_ == Status::CONNECTED) {
-        game_.log(tag, fmt::format("Is logged {}", static_cast<int>(status_)));
+        kit_.log(tag, fmt::format("Is logged {}", static_cast<int>(status_)));
         send(path, listener);
         return true;
     }
-    game_.log(tag, "Login first");
+    kit_.log(tag, "Login first");
     return login(*this, [this, path, listener](const SocialEvent& event) {
-        game_.log(tag, "Login callback");
+        kit_.log(tag, "Login callback");
         if (!event.isError) return send(path, listener);
-        game_.log(tag, "Login error :(", LogLevel::Warning);
+        kit_.log(tag, "Login error :(", LogLevel::Warning);
         notify(listener, event);
     });
 }
@@ -90,14 +90,14 @@ bool FBManager::request(const Owner& owner, const std::string& path, Listener li
 void FBManager::share(const Owner& owner, const std::string& text, ShareListener listener) {
     showInviteFriendsListener_ = {};
     shareListener_ = owned(owner, std::move(listener));
-    const Settings& settings = game_.config.settings;
-    const auto& storePage = game_.config.android ? settings.playStoreUrl : settings.appStoreUrl;
-    game_.socialNetwork.showFeedDialog(feedPost(game_.config, storePage, text));
+    const Settings& settings = kit_.config.settings;
+    const auto& storePage = kit_.config.android ? settings.playStoreUrl : settings.appStoreUrl;
+    kit_.socialNetwork.showFeedDialog(feedPost(kit_.config, storePage, text));
 }
 
 bool FBManager::getInvitableFriends(const Owner& owner, FriendsListener listener) {
     if (!listener) {
-        game_.log(tag, "wtf");
+        kit_.log(tag, "wtf");
         return false;
     }
     if (friends_) {
@@ -114,10 +114,10 @@ bool FBManager::inviteFriends(const Owner& owner, const FriendIds& ids, InviteLi
         return false;
     }
     showInviteFriendsListener_ = owned(owner, std::move(listener));
-    const std::string text = game_.words.getText("fb_invite");
+    const std::string text = kit_.words.getText("fb_invite");
     for (const FriendIds& batch : reverse(batchesOf(ids))) {
         inviteLists_.push_back(batch);
-        game_.socialNetwork.showAppRequestsDialog(
+        kit_.socialNetwork.showAppRequestsDialog(
             {.title = text, .message = text, .to = join(batch, ","), .data = "invite_friends"});
     }
     getProfile(*this, {});
@@ -125,13 +125,13 @@ bool FBManager::inviteFriends(const Owner& owner, const FriendIds& ids, InviteLi
 }
 
 void FBManager::getProfile(const Owner& owner, Callback listener) {
-    game_.log("FBMANAGEr", fmt::format("Get profile {}", game_.profile.sentFacebookProfile));
-    if (game_.profile.sentFacebookProfile) return notify(listener);
+    kit_.log("FBMANAGEr", fmt::format("Get profile {}", kit_.profile.sentFacebookProfile));
+    if (kit_.profile.sentFacebookProfile) return notify(listener);
     request(*this, "/me", [this, listener = owned(owner, std::move(listener))](const SocialEvent& reply) {
         if (reply.isError) return;
-        game_.log(tag, "Profile: " + reply.response);
-        game_.profile.setFbProfile(SocialProfile::fromJson(decoded(reply)),
-                                   friends_ ? static_cast<int>(friends_->size()) : 0);
+        kit_.log(tag, "Profile: " + reply.response);
+        kit_.profile.setFbProfile(SocialProfile::fromJson(decoded(reply)),
+                                  friends_ ? static_cast<int>(friends_->size()) : 0);
         notify(listener);
     });
 }
@@ -152,13 +152,13 @@ void FBManager::requestFriends() {
 }
 
 void FBManager::requestInvitableFriends() {
-    game_.socialNetwork.request(invitableFriendsPath);
+    kit_.socialNetwork.request(invitableFriendsPath);
 }
 
 void FBManager::showInviteFriendsDialog(const Owner& owner, InviteListener listener) {
     showInviteFriendsListener_ = owned(owner, std::move(listener));
-    game_.socialNetwork.showAppRequestsDialog(
-        {.appId = game_.config.settings.socialAppId, .message = "Invite Friends"});
+    kit_.socialNetwork.showAppRequestsDialog(
+        {.appId = kit_.config.settings.socialAppId, .message = "Invite Friends"});
 }
 
 void FBManager::onEvent(const SocialEvent& event) {
@@ -167,11 +167,11 @@ void FBManager::onEvent(const SocialEvent& event) {
     } else if (event.type == SocialEvent::Type::Dialog) {
         onDialog(event);
     } else if (event.type == SocialEvent::Type::Request) {
-        game_.log(tag, "callback request");
+        kit_.log(tag, "callback request");
         notify(requestListener_, event);
     } else if (event.phase == SocialEvent::Phase::Login) {
         status_ = Status::CONNECTED;
-        game_.log(tag, "Connected");
+        kit_.log(tag, "Connected");
         notify(loginListener_, event);
     } else if (event.phase == SocialEvent::Phase::Logout) {
         status_ = Status::DISCONNECTED;
@@ -182,21 +182,21 @@ void FBManager::onEvent(const SocialEvent& event) {
 void FBManager::onError(const SocialEvent& event) {
     // Left in the queue, a failed dialog's batch would be reported as the next dialog's.
     if (event.type == SocialEvent::Type::Dialog) takeOldestBatch();
-    game_.dialogs.showAlert({"Facebook error !", event.response, {"OK"}});
+    kit_.dialogs.showAlert({"Facebook error !", event.response, {"OK"}});
     notify(loginListener_, event);
 }
 
 void FBManager::onDialog(const SocialEvent& event) {
-    game_.log(tag, "Resp: " + Json(event.response).dump());
+    kit_.log(tag, "Resp: " + Json(event.response).dump());
     if (const auto batch = takeOldestBatch()) notify(showInviteFriendsListener_, event, *batch);
     notify(shareListener_, !wasPosted(event));
 }
 
 void FBManager::send(const std::string& path, const Listener& listener) {
     if (path.empty() || !listener) return;
-    game_.log(tag, "Request " + path);
+    kit_.log(tag, "Request " + path);
     requestListener_ = listener;
-    game_.socialNetwork.request(path);
+    kit_.socialNetwork.request(path);
 }
 
 void FBManager::fetchFriends(FriendsListener listener) {

@@ -24,7 +24,7 @@ struct SocialFriend {
 
 /// There is one slot for each kind of listener, and a listener stays in it until the next one replaces it.
 /// So a listener may be called again, with an error, long after its own answer.
-class FBManager : Owner {
+class FBManager : private Owner {
 public:
     enum class Status { DISCONNECTED = 1, CONNECTING, CONNECTED, DISCONNECTING };
 
@@ -35,7 +35,7 @@ public:
     /// Gets no event, and an empty batch, when there was nobody to invite.
     using InviteListener = std::function<void(const std::optional<SocialEvent>&, const FriendIds& batch)>;
 
-    explicit FBManager(const Foundation& game);
+    explicit FBManager(const Foundation& kit);
 
     Status status() const { return status_; }
 
@@ -72,7 +72,7 @@ private:
     void fetchFriends(FriendsListener listener);
     std::optional<FriendIds> takeOldestBatch();
 
-    const Foundation& game_;
+    const Foundation& kit_;
     Status status_ = Status::DISCONNECTED;
     std::deque<FriendIds> inviteLists_;
     std::optional<std::vector<SocialFriend>> friends_;

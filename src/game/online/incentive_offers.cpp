@@ -12,7 +12,7 @@ constexpr const char* tag = "INCENTIVE";
 
 }  // namespace
 
-IncentiveOffers::IncentiveOffers(const Foundation& game) : game_(game) {
+IncentiveOffers::IncentiveOffers(const Foundation& kit) : kit_(kit) {
     loadUsedIncentApps();
 }
 
@@ -23,7 +23,7 @@ const IncentiveApp* IncentiveOffers::current() const {
 
 void IncentiveOffers::pickCurrent() {
     const int count = static_cast<int>(incentiveApps_.size());
-    currentIncentive_ = count == 0 ? 0 : game_.random.between(1, count);
+    currentIncentive_ = count == 0 ? 0 : kit_.random.between(1, count);
 }
 
 bool IncentiveOffers::follow(std::string name) {
@@ -32,7 +32,7 @@ bool IncentiveOffers::follow(std::string name) {
     alreadyIncented_.push_back(*offer);
     dropFollowed();
     currentIncentive_ = std::min(currentIncentive_, static_cast<int>(incentiveApps_.size()));
-    game_.log(tag, "Downloaded " + name);
+    kit_.log(tag, "Downloaded " + name);
     saveAlreadyIncented();
     return true;
 }
@@ -51,12 +51,12 @@ bool IncentiveOffers::setIcon(const std::string& name, const std::string& filena
 }
 
 void IncentiveOffers::loadUsedIncentApps() {
-    alreadyIncented_ = readIncentiveApps(game_.files.readJson(inDocuments(saveFile)));
+    alreadyIncented_ = readIncentiveApps(kit_.files.readJson(inDocuments(saveFile)));
 }
 
 void IncentiveOffers::saveAlreadyIncented() const {
-    game_.log(tag, "Saving last incentives");
-    if (game_.files.writeJson(inDocuments(saveFile), toJson(alreadyIncented_))) game_.log(tag, "SAving");
+    kit_.log(tag, "Saving last incentives");
+    if (kit_.files.writeJson(inDocuments(saveFile), toJson(alreadyIncented_))) kit_.log(tag, "SAving");
 }
 
 void IncentiveOffers::dropFollowed() {

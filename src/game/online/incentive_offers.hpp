@@ -13,7 +13,7 @@ struct Foundation;
 class IncentiveOffers {
 public:
     /// Loads the followed offers.
-    explicit IncentiveOffers(const Foundation& game);
+    explicit IncentiveOffers(const Foundation& kit);
 
     const std::vector<IncentiveApp>& incentiveApps() const { return incentiveApps_; }
     const std::vector<IncentiveApp>& alreadyIncented() const { return alreadyIncented_; }
@@ -38,7 +38,7 @@ private:
     void saveAlreadyIncented() const;
     void dropFollowed();
 
-    const Foundation& game_;
+    const Foundation& kit_;
     std::vector<IncentiveApp> incentiveApps_;
     std::vector<IncentiveApp> alreadyIncented_;
     int currentIncentive_ = 0;

@@ -17,7 +17,7 @@ public:
     /// Which reader takes a reply. A network error prints the number.
     enum class Reader { Zox = 1, Promo, Incentive, Inapp, None };
 
-    explicit MakerService(const Foundation& game);
+    explicit MakerService(const Foundation& kit);
 
     /// On application start: `LoadUrlParams`, `CallZOXService`, and `CallIncentiveService` a moment later.
     void start();
@@ -55,7 +55,7 @@ private:
     void fetchIcon(const IncentiveApp& app, int position);
     void IncentiveIconCallBack(const WebReply& reply, const std::string& name, int position);
 
-    const Foundation& game_;
+    const Foundation& kit_;
     UrlParams urlParams_;
     std::map<int, std::string> priceInApp_;
     IncentiveOffers offers_;

@@ -17,15 +17,15 @@ const std::string& videoAppId(const Config& config) {
 
 }  // namespace
 
-RewardedVideo::RewardedVideo(const Foundation& game) : Owner(game.scheduler), game_(game) {
+RewardedVideo::RewardedVideo(const Foundation& kit) : Owner(kit.scheduler), kit_(kit) {
     start();
-    if (!game_.config.simulator) checkRewardedVideo();
+    if (!kit_.config.simulator) checkRewardedVideo();
 }
 
 void RewardedVideo::start() {
-    if (game_.config.simulator) return;
-    game_.ads.start(*this, AdNetwork::RewardedVideo, videoAppId(game_.config),
-                    [this](const AdEvent& event) { events_.emit(event); });
+    if (kit_.config.simulator) return;
+    kit_.ads.start(*this, AdNetwork::RewardedVideo, videoAppId(kit_.config),
+                   [this](const AdEvent& event) { events_.emit(event); });
 }
 
 void RewardedVideo::onEvent(const Owner& owner, Ads::Listener rewardedVideoListener) {
@@ -35,22 +35,22 @@ void RewardedVideo::onEvent(const Owner& owner, Ads::Listener rewardedVideoListe
 void RewardedVideo::checkRewardedVideo() {
     nextCheck_.cancel();
     CACHED_VIDEO = isAvailable();
-    game_.log.print(CACHED_VIDEO ? "A video is cached" : "No video could be cached");
+    kit_.log.print(CACHED_VIDEO ? "A video is cached" : "No video could be cached");
     if (!CACHED_VIDEO) nextCheck_ = after(pollPeriod, [this] { checkRewardedVideo(); });
 }
 
 void RewardedVideo::show() {
-    if (!game_.config.simulator) {
-        game_.ads.show({.closeButton = false,
-                        .backButtonCloses = game_.config.debug,
-                        .autoRotation = true,
-                        .portraitOnly = true});
+    if (!kit_.config.simulator) {
+        kit_.ads.show({.closeButton = false,
+                       .backButtonCloses = kit_.config.debug,
+                       .autoRotation = true,
+                       .portraitOnly = true});
     }
     checkRewardedVideo();
 }
 
 bool RewardedVideo::isAvailable() const {
-    return game_.ads.isAdAvailable();
+    return kit_.ads.isAdAvailable();
 }
 
 }  // namespace game

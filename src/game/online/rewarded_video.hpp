@@ -9,10 +9,10 @@ namespace game {
 
 struct Foundation;
 
-class RewardedVideo : Owner {
+class RewardedVideo : private Owner {
 public:
     /// In the simulator the network is not started, and no video is ever ready.
-    explicit RewardedVideo(const Foundation& game);
+    explicit RewardedVideo(const Foundation& kit);
 
     /// Starts the network again.
     void start();
@@ -31,7 +31,7 @@ public:
     bool CACHED_VIDEO = false;
 
 private:
-    const Foundation& game_;
+    const Foundation& kit_;
     Signal<const AdEvent&> events_;
     Task nextCheck_;
 };

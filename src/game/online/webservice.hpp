@@ -18,7 +18,7 @@ inline constexpr std::size_t emptyReplyBytes = 3;
 using WebserviceCallback = std::function<void(const WebReply& event, bool ok)>;
 
 /// `callback` does not run when the probe fails.
-void webservice(const Foundation& game, const Owner& owner, FileRef file, std::string address,
+void webservice(const Foundation& kit, const Owner& owner, FileRef file, std::string address,
                 WebserviceCallback callback);
 
 }  // namespace game
