@@ -7,6 +7,7 @@
 #include "engine/device/web.hpp"
 #include "game/catalogue/category.hpp"
 #include "game/catalogue/choose_next_level.hpp"
+#include "game/foundation/json_fields.hpp"
 #include "game/toolkit/toolkit.hpp"
 
 namespace game {
@@ -68,7 +69,7 @@ void Category::addSong(SongRecord record, int position) {
 void Category::refreshSongsList(std::function<void(Refresh)> done) {
     kit_.web.request(*this, {.url = songsListUrl()}, [this, done = std::move(done)](const WebReply& reply) {
         if (reply.isError) return done(Refresh::Error);
-        auto records = readSongRecords(Json::parse(reply.body).value_or(Json()), kit_.log);
+        auto records = readSongRecords(parseOrNull(reply.body), kit_.log);
         if (records.empty() || !save(reply.body)) return done(Refresh::FileError);
         refreshSongs(std::move(records));
         done(Refresh::Done);

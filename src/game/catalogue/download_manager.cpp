@@ -5,6 +5,7 @@
 #include "engine/core/url.hpp"
 #include "engine/device/web.hpp"
 #include "game/catalogue/run_steps.hpp"
+#include "game/foundation/json_fields.hpp"
 #include "game/toolkit/toolkit.hpp"
 
 namespace game {
@@ -179,7 +180,7 @@ bool DownloadManager::downloadNextCategory(const Callback& done) {
 void DownloadManager::refreshCategoriesList(Callback done) {
     kit_.web.request(*this, {.url = categoriesUrl()}, [this, done = std::move(done)](const WebReply& reply) {
         if (reply.isError) return done();
-        receiveCategories(Json::parse(reply.body).value_or(Json()));
+        receiveCategories(parseOrNull(reply.body));
         refreshSongsList(done);
     });
 }

@@ -6,14 +6,11 @@
 #include <unordered_set>
 
 #include "engine/device/file_ref.hpp"
+#include "game/foundation/json_fields.hpp"
 #include "game/foundation/log.hpp"
 
 namespace game {
 namespace {
-
-std::string textOf(const Json& value) {
-    return value.textOrNumber().value_or("");
-}
 
 CategoryRecord categoryRecord(const Json& record) {
     return {

@@ -124,13 +124,13 @@ void copyEntries(const Json& list, ByPosition<Value>& values, const auto& read) 
 
 /// Most lists are stored as a text that itself holds JSON.
 Json unwrap(const Json& stored) {
-    return Json::parse(stored.text().value_or("")).value_or(Json());
+    return parseOrNull(stored.text().value_or(""));
 }
 
 }  // namespace
 
 std::optional<ListedPlaylist> ListedPlaylist::fromJson(const Json& record) {
-    ListedPlaylist playlist{.id = record["id"].textOrNumber().value_or("")};
+    ListedPlaylist playlist{.id = textOf(record["id"])};
     if (!isPlainName(playlist.id)) return std::nullopt;
     eachPlaylistField(playlist, FieldReader{record});
     playlist.price = std::max(record["price"].integerOrNumericText().value_or(0), 0);

@@ -28,7 +28,7 @@ std::optional<Song> readSong(const Json& record, std::string musicId) {
     // The slots are laid out for single spaces between words.
     song.answer = join(split(song.answer), " ");
     song.score = record["score"].numberOrNumericText().value_or(0);
-    song.oldID = record["oldID"].textOrNumber().value_or("");
+    song.oldID = textOf(record["oldID"]);
     if (!isPlainName(song.musicId) || !fitsBoard(song.answer)) return std::nullopt;
     return song;
 }
@@ -72,7 +72,7 @@ std::optional<std::vector<Song>> readSongs(const Json& reply) {
     if (!reply["elements"].isArray()) return std::nullopt;
     std::vector<Song> songs;
     for (const Json& record : reply["elements"].items()) {
-        if (auto song = readSong(record, record["id"].textOrNumber().value_or(""))) songs.push_back(*song);
+        if (auto song = readSong(record, textOf(record["id"]))) songs.push_back(*song);
     }
     return songs;
 }

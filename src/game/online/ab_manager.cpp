@@ -2,6 +2,7 @@
 
 #include "engine/core/url.hpp"
 #include "game/foundation/foundation.hpp"
+#include "game/foundation/json_fields.hpp"
 #include "game/online/ab_experiment.hpp"
 #include "game/online/tz.hpp"
 
@@ -15,7 +16,7 @@ constexpr const char* jsonType = "application/json";
 
 /// Null unless the request succeeded.
 Json contentOf(const WebReply& reply) {
-    return reply.isError ? Json() : Json::parse(reply.body).value_or(Json());
+    return reply.isError ? Json() : parseOrNull(reply.body);
 }
 
 std::optional<std::string> tokenIn(const Json& value) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/foundation/foundation.hpp"
+#include "game/foundation/json_fields.hpp"
 #include "game/foundation/table_helpers.hpp"
 #include "game/online/feed_post.hpp"
 
@@ -27,14 +28,10 @@ void notify(Listener listener, const Arguments&... arguments) {
     if (listener) listener(arguments...);
 }
 
-Json decoded(const SocialEvent& reply) {
-    return Json::parse(reply.response).value_or(Json());
-}
-
 std::vector<SocialFriend> friendsIn(const Json& reply) {
     std::vector<SocialFriend> friends;
     for (const Json& entry : reply["data"].items()) {
-        friends.push_back({.id = entry["id"].textOrNumber().value_or(""),
+        friends.push_back({.id = textOf(entry["id"]),
                            .name = entry["name"].text().value_or(""),
                            .pictureUrl = entry["picture"]["data"]["url"].text().value_or("")});
     }
@@ -130,7 +127,7 @@ void FBManager::getProfile(const Owner& owner, Callback listener) {
     request(*this, "/me", [this, listener = owned(owner, std::move(listener))](const SocialEvent& reply) {
         if (reply.isError) return;
         kit_.log(tag, "Profile: " + reply.response);
-        kit_.profile.setFbProfile(SocialProfile::fromJson(decoded(reply)),
+        kit_.profile.setFbProfile(SocialProfile::fromJson(parseOrNull(reply.response)),
                                   friends_ ? static_cast<int>(friends_->size()) : 0);
         notify(listener);
     });
@@ -202,7 +199,7 @@ void FBManager::send(const std::string& path, const Listener& listener) {
 void FBManager::fetchFriends(FriendsListener listener) {
     request(*this, invitableFriendsPath, [this, listener = std::move(listener)](const SocialEvent& reply) {
         if (reply.isError) return;
-        friends_ = friendsIn(decoded(reply));
+        friends_ = friendsIn(parseOrNull(reply.response));
         notify(listener, *friends_);
     });
 }

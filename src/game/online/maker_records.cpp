@@ -1,11 +1,9 @@
 #include "game/online/maker_records.hpp"
 
+#include "game/foundation/json_fields.hpp"
+
 namespace game {
 namespace {
-
-std::string textOf(const Json& value) {
-    return value.textOrNumber().value_or("");
-}
 
 /// A service gives coins, and can never take the player's.
 std::optional<int> coinsIn(const Json& value) {

@@ -6,6 +6,7 @@
 
 #include "game/foundation/display_config.hpp"
 #include "game/foundation/foundation.hpp"
+#include "game/foundation/json_fields.hpp"
 
 namespace game {
 namespace {
@@ -162,7 +163,7 @@ void MakerService::PrepareIncentive() {
         return;
     }
     kit_.log.print("Content after Incentive web service : " + *content);
-    auto apps = readIncentiveReply(Json::parse(*content).value_or(Json()));
+    auto apps = readIncentiveReply(parseOrNull(*content));
     if (!apps) {
         kit_.log.print("Corrupted response from Incentive webservice -_-");
         return;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/catalogue/game_state.hpp"
+#include "game/foundation/json_fields.hpp"
 #include "game/online/fb_manager.hpp"
 #include "game/online/incentive_offers.hpp"
 #include "game/online/rewarded_video.hpp"
@@ -151,7 +152,7 @@ void FreeOffers::onShared(int level) {
 void FreeOffers::reportSocialProfile() {
     fbPipe_.request(*this, "me", [this](const SocialEvent& reply) {
         if (reply.isError) return;
-        const auto user = SocialProfile::fromJson(Json::parse(reply.response).value_or(Json()));
+        const auto user = SocialProfile::fromJson(parseOrNull(reply.response));
         fbPipe_.request(*this, "me/friends", [this, user](const SocialEvent& friends) {
             if (friends.isError) return;
             kit_.analytics.userEvent(Json::object(

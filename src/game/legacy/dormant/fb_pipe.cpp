@@ -1,5 +1,6 @@
 #include "game/legacy/dormant/fb_pipe.hpp"
 
+#include "game/foundation/json_fields.hpp"
 #include "game/legacy/coins.hpp"
 #include "game/online/feed_post.hpp"
 #include "game/shop/shop.hpp"
@@ -61,7 +62,7 @@ void FbPipe::facebookCallback(const SocialEvent& event, const Callback& loggedIn
 void FbPipe::onRequest(const SocialEvent& event) const {
     kit_.log.print(event.response);
     if (event.isError) return;
-    const Json reply = Json::parse(event.response).value_or(Json());
+    const Json reply = parseOrNull(event.response);
     for (const Json& entry : reply["data"].items()) kit_.log.print(entry["name"].text().value_or(""));
 }
 

@@ -1,6 +1,7 @@
 #include "game/legacy/dormant/migration.hpp"
 
 #include "game/foundation/foundation.hpp"
+#include "game/foundation/json_fields.hpp"
 
 namespace game::legacy {
 
@@ -23,7 +24,7 @@ std::set<std::string> LaunchMigration(const Foundation& kit, const std::vector<S
 
 void LaunchMigration(Files& files, const Json& oldRecords, const Json& songsReply) {
     for (const Json& song : songsReply["elements"].items()) {
-        const std::string oldId = song["deezerID"].textOrNumber().value_or("");
+        const std::string oldId = textOf(song["deezerID"]);
         const bool onDisk = oldRecords[oldId]["rsc"].boolean().value_or(false);
         if (onDisk && isPlainName(oldId) && !song["spotifyID"].isNull())
             files.remove(documents::excerpt(oldId));
