@@ -3,6 +3,7 @@
 #include "game/online/maker_service.hpp"
 #include "game/shop/shop.hpp"
 #include "game/shop/shop_style.hpp"
+#include "game/toolkit/cover.hpp"
 #include "game/toolkit/toolkit.hpp"
 
 namespace game {
@@ -43,17 +44,7 @@ IncentivePopup::IncentivePopup(const Toolkit& kit, Shop& shop)
     showIcon();
 
     const double buttonWidth = 0.72 * width;
-    const Button downBtn =
-        Button::create(panel(), {.box = {centre.x, row(0.86), buttonWidth, 0.2 * buttonWidth},
-                                 .defaultFile = "images/free_coins_normal.png",
-                                 .overFile = "images/free_coins_hover.png",
-                                 .label = kit_.words.getText("btn_download"),
-                                 .font = kit_.fd.getFont("m"),
-                                 .fontSize = 12,
-                                 .labelOffset = shop_style::aboveLip});
-    downBtn.setName("downBtn");
-    downBtn.onRelease(*this, [this] { DownloadIncentive(); });
-    kit_.words.addFollower(downBtn, "btn_download");
+    createDownloadButton({centre.x, row(0.86), buttonWidth, 0.2 * buttonWidth});
     createCloseButton(backg, [this] { CloseIcPopup(); });
 
     const auto& apps = shop_.maker().offers().incentiveApps();
@@ -95,6 +86,19 @@ void IncentivePopup::moveOnTo(const IncentiveApp* next) {
     CloseIcPopup();
 }
 
+void IncentivePopup::createDownloadButton(Box box) {
+    const Button downBtn = Button::create(panel(), {.box = box,
+                                                    .defaultFile = "images/free_coins_normal.png",
+                                                    .overFile = "images/free_coins_hover.png",
+                                                    .label = kit_.words.getText("btn_download"),
+                                                    .font = kit_.fd.getFont("m"),
+                                                    .fontSize = 12,
+                                                    .labelOffset = shop_style::aboveLip});
+    downBtn.setName("downBtn");
+    downBtn.onRelease(*this, [this] { DownloadIncentive(); });
+    kit_.words.addFollower(downBtn, "btn_download");
+}
+
 void IncentivePopup::showAmount(int coins) const {
     text2_.setText(
         fmt::format("{}{}{}", kit_.words.getText("incentive_2"), coins, kit_.words.getText("incentive_3")));
@@ -103,10 +107,9 @@ void IncentivePopup::showAmount(int coins) const {
 void IncentivePopup::showIcon() {
     logoHolder_.removeChildren();
     const double side = logoHolder_.width();
-    const Box box{side / 2, side / 2, side, side};
-    Image appLogo;
-    if (offer_ && offer_->filename) appLogo = Image::create(logoHolder_, inDocuments(*offer_->filename), box);
-    if (!appLogo) Image::create(logoHolder_, "images/placeholder.png", box);
+    std::optional<FileRef> appLogo;
+    if (offer_ && offer_->filename) appLogo = inDocuments(*offer_->filename);
+    createImageOr(logoHolder_, appLogo, "images/placeholder.png", {side / 2, side / 2, side, side});
 }
 
 void IncentivePopup::DownloadIncentive() {

@@ -32,6 +32,7 @@ public:
     void moveOnTo(const IncentiveApp* next);
 
 private:
+    void createDownloadButton(Box box);
     void showAmount(int coins) const;
     void showIcon();
     void DownloadIncentive();

@@ -5,8 +5,8 @@
 #include "engine/display/shape.hpp"
 #include "game/legacy/records.hpp"
 #include "game/legacy/state.hpp"
-#include "game/screens/home/cover.hpp"
 #include "game/screens/home/grid_parts.hpp"
+#include "game/toolkit/cover.hpp"
 #include "game/toolkit/home_frames.hpp"
 
 namespace game::legacy {

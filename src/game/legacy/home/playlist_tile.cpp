@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/screens/home/cover.hpp"
+#include "game/toolkit/cover.hpp"
 #include "game/toolkit/home_frames.hpp"
 #include "game/toolkit/ui_kit.hpp"
 

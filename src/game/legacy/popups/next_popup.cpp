@@ -6,6 +6,7 @@
 #include "game/legacy/playback/music_manager.hpp"
 #include "game/legacy/state.hpp"
 #include "game/shop/shop.hpp"
+#include "game/toolkit/cover.hpp"
 #include "game/toolkit/screen_helpers.hpp"
 #include "game/toolkit/toolkit.hpp"
 #include "game/toolkit/ui_kit.hpp"
@@ -171,7 +172,7 @@ void NextPopup::showCover(const Fiche& fiche) {
     if (shipped::includes(kit_.firstLaunch.LAST_CATEGORY_PLAYED, fiche))
         tryCover(shipped::songCover(fiche.musicId));
     tryCover(documents::songCover(fiche.musicId));
-    tryCover("images/cover_default.png");
+    tryCover(defaultCover);
 
     jaquette_.setName(place.name);
     jaquette_.setMask(place.text("mask"));

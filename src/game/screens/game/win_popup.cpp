@@ -3,6 +3,7 @@
 #include "game/catalogue/game_state.hpp"
 #include "game/foundation/audio_helpers.hpp"
 #include "game/online/ads_manager.hpp"
+#include "game/toolkit/cover.hpp"
 #include "game/toolkit/screen_helpers.hpp"
 #include "game/toolkit/toolkit.hpp"
 
@@ -101,10 +102,8 @@ void WinPopup::showCover() {
     const bool shipped = info_.answer == kit_.config.firstSong && kit_.utils.fileExists(info_.coverPath);
     const auto file = shipped ? FileRef(info_.coverPath) : kit_.utils.findFile(info_.coverPath);
 
-    jaquette_ = file ? Image::create(group_, *file, frame.box()) : Image();
-    if (!jaquette_) jaquette_ = Image::create(group_, "images/cover_default.png", frame.box());
+    jaquette_ = createCover(group_, file, frame.box(), frame.text("mask"));
     jaquette_.setName(frame.name);
-    jaquette_.setMask(frame.text("mask"));
     elements_.element("vinyl").setX(frame.x);
 }
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/catalogue/category.hpp"
-#include "game/screens/home/cover.hpp"
+#include "game/toolkit/cover.hpp"
 #include "game/toolkit/home_frames.hpp"
 #include "game/toolkit/ui_kit.hpp"
 

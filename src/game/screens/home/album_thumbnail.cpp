@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "game/catalogue/category.hpp"
-#include "game/screens/home/cover.hpp"
 #include "game/screens/home/grid_parts.hpp"
+#include "game/toolkit/cover.hpp"
 #include "game/toolkit/home_frames.hpp"
 #include "game/toolkit/ui_kit.hpp"
 
