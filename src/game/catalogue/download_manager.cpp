@@ -6,6 +6,7 @@
 #include "engine/device/web.hpp"
 #include "game/catalogue/run_steps.hpp"
 #include "game/foundation/json_fields.hpp"
+#include "game/toolkit/no_connexion_alert.hpp"
 #include "game/toolkit/toolkit.hpp"
 
 namespace game {
@@ -17,10 +18,6 @@ constexpr std::size_t smallestCatalogue = 2;
 constexpr Millis pauseAfterAlert = 3s;
 
 }  // namespace
-
-Alert noConnexionAlert(const Dictionary& words) {
-    return {words.getText("error"), words.getText("internet_failure"), {"Ok"}};
-}
 
 DownloadManager::DownloadManager(const Toolkit& kit)
     : Owner(kit.scheduler), kit_(kit), loadingPopup_(kit), launchSteps_(kit.scheduler) {

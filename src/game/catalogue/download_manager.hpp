@@ -16,11 +16,6 @@
 
 namespace game {
 
-class Dictionary;
-
-/// The alert that tells the player of a network problem.
-Alert noConnexionAlert(const Dictionary& words);
-
 class DownloadManager : private Owner {
 public:
     explicit DownloadManager(const Toolkit& kit);

@@ -10,6 +10,7 @@
 #include "game/catalogue/reminders.hpp"
 #include "game/foundation/table_helpers.hpp"
 #include "game/online/brisko_api.hpp"
+#include "game/toolkit/no_connexion_alert.hpp"
 #include "game/toolkit/toolkit.hpp"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include "engine/core/calendar.hpp"
 #include "engine/core/scheduler.hpp"
 #include "engine/device/notifications.hpp"
+#include "game/catalogue/reminders.hpp"
 #include "game/foundation/foundation.hpp"
 #include "game/legacy/game_link.hpp"
 #include "game/legacy/library.hpp"
@@ -14,8 +15,6 @@ namespace {
 
 /// By the number of free letters already given.
 constexpr std::array reminderDays{3, 7, 14};
-constexpr std::chrono::seconds reminderTime = 20h + 1min;
-constexpr std::chrono::hours tooLateToday = 19h;
 
 }  // namespace
 
@@ -99,10 +98,8 @@ void SaveManager::LaunchNotifications() {
     if (!saved.CatTouchedOnce || given >= reminderDays.size()) return;
 
     const LocalTime now = localTime(kit_.scheduler.wallTime());
-    const auto sinceMidnight = now.hour * 1h + now.minute * 1min + now.second * 1s;
-    const std::chrono::days ahead{reminderDays[given] + (sinceMidnight >= tooLateToday ? 1 : 0)};
     kit_.notifications.schedule(
-        ahead + reminderTime - sinceMidnight,
+        reminderDelay(std::chrono::days(reminderDays[given]), now),
         {.alert = "On dirait que vous êtes coincé ? Le mot commence par " + CreateMessageNotif(),
          .custom = Json::object({{"id", reminderDays[given]}})});
 }

@@ -8,7 +8,7 @@
 #include "game/legacy/common/loader_popup.hpp"
 #include "game/legacy/content/downloader.hpp"
 #include "game/legacy/state.hpp"
-#include "game/screens/game/get_random_letters.hpp"
+#include "game/screens/game/puzzle_rules.hpp"
 #include "game/toolkit/toolkit.hpp"
 
 namespace game::legacy {
@@ -30,9 +30,7 @@ bool canSpell(BoardLetters board, std::string_view answer) {
 
 BoardLetters GenerateKeyboard(Random& random, std::string_view answer, bool tutorial) {
     BoardLetters board;
-    std::vector<std::string> letters = utf8::characters(spelling(answer));
-    const auto fillers = getRandomLetters(random, static_cast<int>(std::ssize(board) - std::ssize(letters)));
-    letters.insert(letters.end(), fillers.begin(), fillers.end());
+    std::vector<std::string> letters = dealLetters(answer, static_cast<int>(board.size()), random);
     if (!tutorial) shuffle(letters, random);
     std::copy_n(letters.begin(), board.size(), board.begin());
     return board;

@@ -5,13 +5,13 @@
 
 #include "engine/display/display.hpp"
 #include "engine/display/shape.hpp"
+#include "game/foundation/display_config.hpp"
 #include "game/legacy/scene_names.hpp"
 #include "game/toolkit/toolkit.hpp"
 
 namespace game::legacy {
 namespace {
 
-constexpr double tallestBorderedScreen = 1.72;
 constexpr Millis volumePeriod = 50ms;
 constexpr double volumeStep = 0.1;
 
@@ -24,8 +24,7 @@ void launchGame(const Foundation& kit) {
 }
 
 Group addBlackBorder(const Toolkit& kit) {
-    if (!kit.config.android || kit.device.pixelHeight > tallestBorderedScreen * kit.device.pixelWidth)
-        return {};
+    if (screenKindOf(kit.device) != ScreenKind::Android) return {};
     Group bands = Group::create(kit.display.stage());
     for (const char* name : {"border_top", "border_bottom", "border_left", "border_right"}) {
         Shape::rect(bands, kit.layout.getFrame(name, "borders").box(), black).setAnchor(0, 0);

@@ -7,6 +7,7 @@
 #include "game/legacy/common/offline_alert.hpp"
 #include "game/legacy/content/downloader.hpp"
 #include "game/legacy/state.hpp"
+#include "game/screens/game/scratch.hpp"
 #include "game/toolkit/toolkit.hpp"
 
 namespace game::legacy {
@@ -20,9 +21,7 @@ constexpr Channel lastResortChannel = 23;
 constexpr double onRecord = 25;
 constexpr double labelDegreesPerFrame = 2;
 
-constexpr Seconds seekPerUnit = 20ms;
 constexpr Seconds seekMargin = 1ms;
-constexpr double degreesPerSeekSecond = 55;
 
 constexpr int playsBeforeOffer = 2;
 constexpr int coinsForOffer = 60;

@@ -5,13 +5,12 @@
 #include "game/legacy/playback/music_manager.hpp"
 #include "game/legacy/state.hpp"
 #include "game/screens/game/game_frames.hpp"
+#include "game/screens/game/scratch.hpp"
 #include "game/toolkit/ui_kit.hpp"
 
 namespace game::legacy {
 namespace {
 
-/// Of the frame's `w_touch`.
-constexpr double reachShare = 0.6;
 constexpr double playButtonShift = 3;
 
 constexpr int framesBeforeSilence = 5;
@@ -54,7 +53,7 @@ void RecordPlayer::build(const Group& view) {
     button.onRelease(*this, [this] { PlayContent(); });
     playButton_ = button;
 
-    CircleTouchPlay_ = Shape::circle(record, centre, reachShare * play.number("w_touch"), transparent);
+    CircleTouchPlay_ = Shape::circle(record, centre, scratchReachShare * play.number("w_touch"), transparent);
     CircleTouchPlay_.setName("CircleTouchPlay");
     tonearm_ = uiKit::createImage(gameFrame(kit_, "diamant_bras"), view);
 

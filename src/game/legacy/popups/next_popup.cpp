@@ -5,6 +5,7 @@
 #include "game/legacy/content/downloader.hpp"
 #include "game/legacy/playback/music_manager.hpp"
 #include "game/legacy/state.hpp"
+#include "game/screens/game/slide_out_record.hpp"
 #include "game/shop/shop.hpp"
 #include "game/toolkit/cover.hpp"
 #include "game/toolkit/screen_helpers.hpp"
@@ -16,9 +17,6 @@ namespace {
 
 constexpr Millis fadeTime = 150ms;
 constexpr Millis raysTurnTime = 15s;
-constexpr Millis slideTime = 2s;
-/// Of the record's width.
-constexpr double slideShare = 0.4;
 constexpr int starChains = 4;
 
 constexpr int winReward = 3;
@@ -181,8 +179,7 @@ void NextPopup::showCover(const Fiche& fiche) {
 }
 
 void NextPopup::nextShowVinyl() {
-    showing_.animate(vinyl_, {.x = vinyl_.x() + slideShare * vinyl_.width()},
-                     {.time = slideTime, .easing = Easing::OutQuint});
+    slideOutRecord(showing_, vinyl_);
     for (int chain = 0; chain < starChains; ++chain) stars_.addStars();
 }
 

@@ -55,6 +55,10 @@ void Topbar::inappButton() {
     context_.shop.inappPopup().appear(*this, [this] { refresh(); });
 }
 
+void Topbar::notEnoughCoins(const Owner& owner) {
+    kit_.cAlert.pop(owner, kit_.words.getText("enough_credits"), guard([this] { inappButton(); }));
+}
+
 void Topbar::hideOptions() {
     setOptionsHidden(true);
 }

@@ -27,6 +27,8 @@ public:
     void backBtn();
     void optionBtn();
     void inappButton();
+    /// Says that the coins do not suffice, and then opens the coin shop if the owner is still there.
+    void notEnoughCoins(const Owner& owner);
 
     /// These two act on the home screen's bar only.
     void hideOptions();

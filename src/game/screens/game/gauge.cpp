@@ -29,11 +29,6 @@ constexpr std::array<Quarter, 4> quarters{{
 
 }  // namespace
 
-double clockwiseTravel(Point from, Point to) {
-    const Point moved = to - from;
-    return (to.x > 0 ? moved.y : -moved.y) + (to.y < 0 ? moved.x : -moved.x);
-}
-
 Gauge::Gauge(const Scheduler& clock, Point centre, double radius, Group parentGroup)
     : clock_(clock), centre_(centre), radius_(radius), parentGroup_(std::move(parentGroup)) {}
 

@@ -6,9 +6,6 @@
 
 namespace game {
 
-/// How far a finger has gone round a record, clockwise, between two points taken from its centre.
-double clockwiseTravel(Point from, Point to);
-
 class Gauge {
 public:
     Gauge(const Scheduler& clock, Point centre, double radius, Group parentGroup);

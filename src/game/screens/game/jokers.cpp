@@ -130,8 +130,7 @@ void Jokers::offer(JokerKind kind, int price, Callback effect) {
     popup_.show(kind, level_.guard([this, price, effect = std::move(effect)](bool use) {
         if (!use || !puzzleOpen()) return refreshButtons();
         if (kit_.profile.credits < price) {
-            kit_.cAlert.pop(level_, kit_.words.getText("enough_credits"),
-                            [this] { screen_.topbar.inappButton(); });
+            screen_.topbar.notEnoughCoins(level_);
             return refreshButtons();
         }
         kit_.profile.addCredits(-price);

@@ -27,7 +27,7 @@ void Touchboard::create(std::string_view answer, const Group& parent, bool shuff
 
 TouchboardState Touchboard::deal(std::string_view answer, bool shuffled) const {
     const TouchboardState& saved = state_.currentCategory->state.touchboardState;
-    if (canSpell(saved, spelling(answer))) return saved;
+    if (canSpell(saved, answer)) return saved;
 
     auto values = dealLetters(answer, kit_.config.touchboard.tileCount(), kit_.random);
     if (shuffled) shuffle(values, kit_.random);

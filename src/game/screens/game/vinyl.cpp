@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/screens/game/game_frames.hpp"
+#include "game/screens/game/scratch.hpp"
 #include "game/toolkit/ui_kit.hpp"
 
 namespace game {
@@ -10,12 +11,8 @@ namespace {
 
 /// How much wider than the record the gauge is.
 constexpr double gaugeMargin = 9;
-/// Of the touch circle's radius.
-constexpr double reachShare = 0.6;
 
-constexpr Seconds seekPerUnit = 20ms;
 constexpr Seconds earliestPosition = 10ms;
-constexpr double degreesPerSeekSecond = 55;
 
 }  // namespace
 
@@ -25,7 +22,7 @@ Vinyl::Vinyl(const Toolkit& kit, Group group, ScratchCallbacks callbacks)
       masterGroup_(std::move(group)),
       callbacks_(std::move(callbacks)),
       gauge_(kit.scheduler, {}, (gameFrame(kit, "vinyl_bg").w + gaugeMargin) / 2, masterGroup_),
-      reach_(gameFrame(kit, "play_btn").number("w_touch") * reachShare),
+      reach_(gameFrame(kit, "play_btn").number("w_touch") * scratchReachShare),
       lastScratchingSound_(kit.scheduler.now()) {
     kit.audio.setMasterVolume(kit.config.audioVolume);
     circleHitbox_ = Shape::circle(masterGroup_, {}, reach_, transparent);

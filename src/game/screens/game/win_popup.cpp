@@ -3,6 +3,7 @@
 #include "game/catalogue/game_state.hpp"
 #include "game/foundation/audio_helpers.hpp"
 #include "game/online/ads_manager.hpp"
+#include "game/screens/game/slide_out_record.hpp"
 #include "game/toolkit/cover.hpp"
 #include "game/toolkit/screen_helpers.hpp"
 #include "game/toolkit/toolkit.hpp"
@@ -15,10 +16,6 @@ constexpr auto layoutGroup = "win_popup";
 constexpr Millis fadeTime = 400ms;
 constexpr Millis animsDelay = 150ms;
 constexpr Millis clearDelay = 300ms;
-
-constexpr Millis slideTime = 2s;
-/// Of the record's width.
-constexpr double slideShare = 0.4;
 
 constexpr Millis pulseRest = 1500ms;
 constexpr Millis pulseTime = 100ms;
@@ -108,9 +105,7 @@ void WinPopup::showCover() {
 }
 
 void WinPopup::anims() {
-    const Object vinyl = elements_.element("vinyl");
-    anims_ = animate(vinyl, {.x = vinyl.x() + slideShare * vinyl.width()},
-                     {.time = slideTime, .easing = Easing::OutQuint});
+    anims_ = slideOutRecord(*this, elements_.element("vinyl"));
     stars_.addStars();
 }
 
