@@ -1,16 +1,14 @@
 #include "game/legacy/records.hpp"
 
-#include <fmt/core.h>
-
 #include "game/foundation/first_launch_profile.hpp"
 #include "game/foundation/json_fields.hpp"
 #include "game/foundation/text_helpers.hpp"
+#include "game/legacy/file_names.hpp"
 
 namespace game::legacy {
 namespace {
 
 constexpr std::size_t mostWords = 4;
-constexpr int coversPerPlaylist = 4;
 
 void eachTextField(auto& song, const auto& visit) {
     visit("answer", song.answer);
@@ -83,55 +81,4 @@ bool fitsBoard(std::string_view answer) {
            split(answer).size() <= mostWords;
 }
 
-namespace documents {
-
-FileRef categories() {
-    return inDocuments("qcat");
-}
-
-FileRef songsList(const std::string& playlistId) {
-    return inDocuments("qsong" + playlistId);
-}
-
-FileRef levelDatabase(const std::string& playlistId) {
-    return inDocuments("quiz_index" + playlistId);
-}
-
-FileRef tileCover(int position) {
-    return inDocuments(fmt::format("Cover{}.png", position));
-}
-
-FileRef popupCover(int position, int cover) {
-    return inDocuments(fmt::format("coverPop{}.png", (position - 1) * coversPerPlaylist + cover));
-}
-
-FileRef pictogram(int position) {
-    return inDocuments(fmt::format("Picto{}.png", position));
-}
-
-FileRef preview(int position) {
-    return inDocuments(fmt::format("Categorie{}_preview.mp3", position));
-}
-
-FileRef excerpt(const std::string& musicId) {
-    return inDocuments(musicId + ".mp3");
-}
-
-FileRef songCover(const std::string& musicId) {
-    return inDocuments(musicId + ".jpeg");
-}
-
-}  // namespace documents
-
-namespace shipped {
-
-FileRef excerpt(const std::string& musicId) {
-    return "rsc/" + musicId + ".mp3";
-}
-
-FileRef songCover(const std::string& musicId) {
-    return "rsc/" + musicId + ".jpeg";
-}
-
-}  // namespace shipped
 }  // namespace game::legacy

@@ -7,6 +7,7 @@
 #include "engine/device/notifications.hpp"
 #include "game/catalogue/reminders.hpp"
 #include "game/foundation/foundation.hpp"
+#include "game/legacy/file_names.hpp"
 #include "game/legacy/game_link.hpp"
 #include "game/legacy/library.hpp"
 

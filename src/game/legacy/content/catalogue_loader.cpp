@@ -5,6 +5,7 @@
 #include "game/legacy/common/loader_popup.hpp"
 #include "game/legacy/content/downloader.hpp"
 #include "game/legacy/content/level_chooser.hpp"
+#include "game/legacy/file_names.hpp"
 #include "game/legacy/save_manager.hpp"
 #include "game/legacy/scene_names.hpp"
 #include "game/online/maker_service.hpp"

@@ -6,6 +6,7 @@
 #include "engine/device/web.hpp"
 #include "game/legacy/coins.hpp"
 #include "game/legacy/common/loader_popup.hpp"
+#include "game/legacy/file_names.hpp"
 #include "game/legacy/state.hpp"
 #include "game/toolkit/toolkit.hpp"
 

@@ -2,6 +2,7 @@
 
 #include "game/foundation/foundation.hpp"
 #include "game/foundation/json_fields.hpp"
+#include "game/legacy/file_names.hpp"
 
 namespace game::legacy {
 

@@ -1,6 +1,7 @@
 #include "engine/core/scheduler.hpp"
 #include "engine/device/files.hpp"
 #include "game/legacy/content/downloader.hpp"
+#include "game/legacy/file_names.hpp"
 #include "game/legacy/game/game_screen.hpp"
 #include "game/legacy/library.hpp"
 #include "game/legacy/playback/music_manager.hpp"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/display/shape.hpp"
-#include "game/legacy/records.hpp"
+#include "game/legacy/file_names.hpp"
 #include "game/legacy/state.hpp"
 #include "game/screens/home/grid_parts.hpp"
 #include "game/toolkit/cover.hpp"

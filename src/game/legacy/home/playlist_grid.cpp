@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/device/web.hpp"
+#include "game/legacy/file_names.hpp"
 #include "game/legacy/library.hpp"
 #include "game/legacy/state.hpp"
 #include "game/toolkit/home_frames.hpp"

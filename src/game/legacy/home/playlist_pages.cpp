@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/display/image.hpp"
+#include "game/legacy/file_names.hpp"
 #include "game/legacy/library.hpp"
 #include "game/toolkit/home_frames.hpp"
 

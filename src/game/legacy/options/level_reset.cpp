@@ -1,6 +1,7 @@
 #include "game/legacy/options/level_reset.hpp"
 
 #include "engine/core/scheduler.hpp"
+#include "game/legacy/file_names.hpp"
 #include "game/legacy/game_link.hpp"
 #include "game/legacy/library.hpp"
 #include "game/legacy/save_manager.hpp"

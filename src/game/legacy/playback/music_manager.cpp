@@ -6,6 +6,7 @@
 #include "game/legacy/common/loader_popup.hpp"
 #include "game/legacy/common/offline_alert.hpp"
 #include "game/legacy/content/downloader.hpp"
+#include "game/legacy/file_names.hpp"
 #include "game/legacy/state.hpp"
 #include "game/screens/game/scratch.hpp"
 #include "game/toolkit/toolkit.hpp"

@@ -3,6 +3,7 @@
 #include "engine/device/game_network.hpp"
 #include "game/legacy/coins.hpp"
 #include "game/legacy/content/downloader.hpp"
+#include "game/legacy/file_names.hpp"
 #include "game/legacy/playback/music_manager.hpp"
 #include "game/legacy/state.hpp"
 #include "game/screens/game/slide_out_record.hpp"

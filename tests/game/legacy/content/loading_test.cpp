@@ -1,6 +1,7 @@
 #include "desktop/files/disk_files.hpp"
 #include "desktop/stand_ins/services/local_services.hpp"
 #include "game/legacy/earlier_screens_test.hpp"
+#include "game/legacy/file_names.hpp"
 
 namespace game::legacy {
 namespace {

@@ -13,6 +13,7 @@
 #include "game/legacy/dormant/store_listener.hpp"
 #include "game/legacy/dormant/toast.hpp"
 #include "game/legacy/earlier_screens_test.hpp"
+#include "game/legacy/file_names.hpp"
 #include "game/online/ads_adapter.hpp"
 
 namespace game::legacy {

@@ -1,5 +1,6 @@
 #include "earlier_home.hpp"
 #include "game/foundation/text_helpers.hpp"
+#include "game/legacy/file_names.hpp"
 
 namespace game::legacy {
 namespace {

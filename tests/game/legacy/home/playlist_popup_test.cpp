@@ -1,4 +1,5 @@
 #include "earlier_home.hpp"
+#include "game/legacy/file_names.hpp"
 
 namespace game::legacy {
 namespace {

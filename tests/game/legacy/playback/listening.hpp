@@ -5,6 +5,7 @@
 
 #include "desktop/audio/open_al_audio.hpp"
 #include "desktop/host/machine.hpp"
+#include "game/legacy/file_names.hpp"
 #include "game/legacy/game/spelling.hpp"
 #include "support/samples.hpp"
 

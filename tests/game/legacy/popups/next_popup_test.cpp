@@ -1,3 +1,4 @@
+#include "game/legacy/file_names.hpp"
 #include "game/legacy/playback/listening.hpp"
 
 namespace game::legacy {
