@@ -1,6 +1,7 @@
 #include "game/legacy/popups/next_popup.hpp"
 
 #include "engine/device/game_network.hpp"
+#include "game/foundation/table_helpers.hpp"
 #include "game/legacy/coins.hpp"
 #include "game/legacy/content/downloader.hpp"
 #include "game/legacy/file_names.hpp"
@@ -158,7 +159,7 @@ void NextPopup::showSong(const Fiche& fiche) {
     titleTxt_.setText(song.title);
     artistTxt_.setText(song.artist);
     promotionalLink_ = song.promotionalLink;
-    setLevelText(fiche.id + 1);
+    setLevelText(saturatingAdd(fiche.id, 1));
     showCover(fiche);
 }
 
