@@ -16,7 +16,7 @@ App::App(const Platform& platform, const Settings& settings)
     profile_.oldPlayerTest(words_);
     startAnalytics();
     if (!config_.simulator) profile_.uid = kit_.analytics.userId();
-    profile_.device = hasLargeScreen(kit_.device) ? 2 : 1;
+    profile_.device = hasLargeScreen(kit_.device) ? tabletCode : phoneCode;
 
     if (const auto notification = kit_.notifications.launchNotification()) onNotification(*notification);
     kit_.events.notification.connect(*this, [this](const Notification& arrived) { onNotification(arrived); });

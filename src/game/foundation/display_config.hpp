@@ -8,6 +8,10 @@ namespace game {
 
 enum class ScreenKind { Ipad, Iphone5, Iphone, AndroidTall, Android };
 
+/// How the profile and the maker's service name the two sizes of device.
+inline constexpr int phoneCode = 1;
+inline constexpr int tabletCode = 2;
+
 bool isApple(const DeviceInfo& device);
 bool isIpad(const DeviceInfo& device);
 

@@ -14,6 +14,7 @@
 #include "game/foundation/sounds.hpp"
 #include "game/foundation/table_helpers.hpp"
 #include "game/foundation/text_helpers.hpp"
+#include "game/foundation/tutorial_step.hpp"
 
 namespace game {
 namespace {
@@ -139,7 +140,7 @@ void Profile::load() {
         restore(*this, stored);
         if (config_.debug) credits = debugCredits;
     }
-    tutorialStep = 1;
+    tutorialStep = tutorial_step::tapRecord;
     seenAd = true;  // Nothing interrupts the player before the run's first win.
 }
 

@@ -12,8 +12,8 @@ namespace game {
 
 namespace {
 
-constexpr auto tag = "FB";
-constexpr auto invitableFriendsPath = "/me/invitable_friends";
+constexpr const char* tag = "FB";
+constexpr const char* invitableFriendsPath = "/me/invitable_friends";
 constexpr std::size_t maxBatchSize = 50;
 
 /// No listener stays no listener.

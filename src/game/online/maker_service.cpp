@@ -39,7 +39,7 @@ void MakerService::LoadUrlParams() {
                   .country = upperCase(kit_.firstLaunch.myCountry),
                   .lang = lowerCase(kit_.firstLaunch.lang),
                   .uid = kit_.device.deviceId,
-                  .device = hasLargeScreen(kit_.device) || isIpad(kit_.device) ? 2 : 1};
+                  .device = hasLargeScreen(kit_.device) || isIpad(kit_.device) ? tabletCode : phoneCode};
     CallInappService();
 }
 

@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr auto noPrice = "empty";
+constexpr const char* noPrice = "empty";
 /// The pictures of two packs are named after amounts that the packs do not grant.
 constexpr std::array illustrations{"illu_buy2000coins", "illu_buy350coins", "illu_buy750coins",
                                    "illu_buy4500coins", "illu_buy10000coins"};

@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-constexpr auto fontKey = "h";
+constexpr const char* fontKey = "h";
 constexpr Millis fadeTime = 100ms;
 constexpr double hiddenScale = 0.8;
 constexpr Color backdropColor{0, 0, 0, 0.7};
@@ -18,7 +18,7 @@ constexpr int smallestButtonLabel = 3;
 constexpr double buttonLabelMargin = 6;
 constexpr Point closeOffset{8, -2};
 constexpr Size closeSize{32, 33};
-constexpr auto unlinkedErrorCode = "190";
+constexpr const char* unlinkedErrorCode = "190";
 /// Only a tap ticks a row, so an unhurried one must still count.
 constexpr Millis longestTap = 500ms;
 

@@ -10,8 +10,8 @@
 namespace game {
 namespace {
 
-constexpr auto tag = "PREMIUM";
-constexpr auto fallbackPrice = "1.79€";
+constexpr const char* tag = "PREMIUM";
+constexpr const char* fallbackPrice = "1.79€";
 constexpr int countdownSeconds = 3;
 constexpr int pitchCount = 3;
 constexpr int minFontSize = 5;

@@ -10,7 +10,7 @@ namespace {
 
 using State = Transaction::State;
 
-constexpr auto tag = "STORE";
+constexpr const char* tag = "STORE";
 /// A store that never answers must not block every later purchase.
 constexpr Millis buyingTimeout = 5s;
 constexpr Millis saveRetryPeriod = 5s;

@@ -7,13 +7,14 @@ namespace game {
 namespace {
 
 constexpr double disabledAlpha = 0.3;
+constexpr Size panelPicture{261, 187};
 
 }  // namespace
 
 CustomPopup::CustomPopup(const Foundation& kit, PopupSlot& slot) : SlotPopup(kit.display, slot, "cAlert") {
     const Point centre = kit.display.centre();
     const double width = 0.8 * kit.display.width();
-    const double height = width * 187 / 261;
+    const double height = width * panelPicture.h / panelPicture.w;
     const Image backg = Image::create(panel(), "images/popup5.png", {centre.x, centre.y, width, height});
 
     msg_ = Text::create(panel(), {.x = centre.x,

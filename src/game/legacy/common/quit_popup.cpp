@@ -5,6 +5,11 @@
 #include "game/toolkit/toolkit.hpp"
 
 namespace game::legacy {
+namespace {
+
+constexpr Size panelPicture{261, 152};
+
+}  // namespace
 
 QuitPopup::QuitPopup(const Toolkit& kit, const Session& session)
     : SlotPopup(kit.display, kit.currentPopUp, "quitPopup"), kit_(kit), session_(session) {}
@@ -27,7 +32,7 @@ void QuitPopup::createParts() {
     const Point centre = kit_.display.centre();
     const double screenWidth = kit_.display.width();
     const double width = 0.8 * screenWidth;
-    const double height = width * 152 / 261;
+    const double height = width * panelPicture.h / panelPicture.w;
     Image::create(panel(), "images/bg_pop_out.png", {centre.x, centre.y, width, height});
 
     const Text question = Text::create(panel(), {.text = kit_.words.getText("quit"),

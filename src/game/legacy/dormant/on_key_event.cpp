@@ -20,7 +20,7 @@ bool onKeyEvent(const Toolkit& kit, const Session& session, const GameLink& game
     } else if (tag == ScreenTag::Menu || tag == ScreenTag::Game) {
         quitPopup.appear();
     } else if (tag == ScreenTag::Options) {
-        kit.scenes.gotoScene(homeSceneName, {SceneEffect::SlideRight, 400ms});
+        kit.scenes.gotoScene(homeSceneName, {SceneEffect::SlideRight, kit.config.sceneTransitionTime});
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "game/catalogue/game_state.hpp"
 #include "game/foundation/foundation.hpp"
 #include "game/foundation/table_helpers.hpp"
+#include "game/foundation/tutorial_step.hpp"
 #include "game/legacy/game_link.hpp"
 
 namespace game::legacy {
@@ -78,7 +79,7 @@ void QuestionGame::changeLang(std::string_view country) {
     kit_.words.update();
 
     profile.tutorial = true;
-    profile.tutorialStep = 1;
+    profile.tutorialStep = tutorial_step::tapRecord;
     levelsDb.load(profile.lang);
     resetLevel();
 }

@@ -11,7 +11,7 @@ namespace game::legacy {
 namespace {
 
 /// The current tutorial numbers its steps differently, so the two cannot share their frames.
-constexpr auto layoutGroup = "scripts.ui.tuto_popup";
+constexpr const char* frames = "scripts.ui.tuto_popup";
 
 /// Of the screen's width.
 constexpr double fakeVinylShare = 0.461;
@@ -28,8 +28,8 @@ TutoPopup::TutoPopup(const Toolkit& kit, const Group& view, Look look, Callback 
     view.insert(group());
     darkEffect().setTouchable(false);
 
-    const LayoutFrame& arrow = kit.layout.getFrame(fmt::format("arrow_{}", look.number), layoutGroup);
-    const LayoutFrame& text = kit.layout.getFrame(fmt::format("text_{}", look.number), layoutGroup);
+    const LayoutFrame& arrow = kit.layout.getFrame(fmt::format("arrow_{}", look.number), frames);
+    const LayoutFrame& text = kit.layout.getFrame(fmt::format("text_{}", look.number), frames);
     uiKit::createImage(arrow, hint_).setScale(arrow.number("xScale", 1), arrow.number("yScale", 1));
     drawHintCard(kit, hint_, look.textKey, text, arrow.position(), text.number("font_size"));
     hint_.swallowInput();  // What the card hides must not be pressed by chance.

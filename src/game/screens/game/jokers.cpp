@@ -1,6 +1,7 @@
 #include "game/screens/game/jokers.hpp"
 
 #include "game/catalogue/game_state.hpp"
+#include "game/foundation/tutorial_step.hpp"
 #include "game/screens/common/topbar.hpp"
 #include "game/screens/game/excerpt_player.hpp"
 #include "game/screens/game/level_rules.hpp"
@@ -8,7 +9,6 @@
 #include "game/screens/game/rack.hpp"
 #include "game/screens/game/touchboard.hpp"
 #include "game/screens/game/tutorial.hpp"
-#include "game/screens/game/tutorial_step.hpp"
 #include "game/shop/store_manager.hpp"
 #include "game/toolkit/toolkit.hpp"
 

@@ -1,9 +1,9 @@
 #include "game/screens/game/touchboard_letter.hpp"
 
 #include "game/catalogue/game_state.hpp"
+#include "game/foundation/tutorial_step.hpp"
 #include "game/screens/game/game_frames.hpp"
 #include "game/screens/game/rack.hpp"
-#include "game/screens/game/tutorial_step.hpp"
 
 namespace game {
 namespace {

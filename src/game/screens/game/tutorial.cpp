@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/foundation/tutorial_step.hpp"
 #include "game/screens/game/draw_tuto_step.hpp"
 #include "game/screens/game/touchboard.hpp"
-#include "game/screens/game/tutorial_step.hpp"
 #include "game/toolkit/scene_filler.hpp"
 #include "game/toolkit/screen_helpers.hpp"
 #include "game/toolkit/toolkit.hpp"

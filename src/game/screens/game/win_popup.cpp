@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr auto layoutGroup = "win_popup";
+constexpr const char* frames = "win_popup";
 
 constexpr Millis fadeTime = 400ms;
 constexpr Millis animsDelay = 150ms;
@@ -29,14 +29,14 @@ WinPopup::WinPopup(const Toolkit& kit, const PreviousInfo& info, AdsManager& ads
       info_(info),
       adsManager_(adsManager),
       group_(Group::create(parent)),
-      elements_(kit, kit.layout.getFrameGroup(layoutGroup), group_),
+      elements_(kit, kit.layout.getFrameGroup(frames), group_),
       stars_(kit, group_) {
     elements_.registerEvent("spotify_btn", [this] { onSpotifyBtn(); });
     elements_.registerEvent("btn_continue", [this] { hide(); });
     elements_.createElements();
     pulse(elements_.element("btn_continue"));
     infiniteRotation(*this, elements_.element("rays"), kit.config.bgRotationTime);
-    group_.setName(layoutGroup);
+    group_.setName(frames);
     group_.setAlpha(0);
 }
 
@@ -95,7 +95,7 @@ void WinPopup::stopSong() {
 }
 
 void WinPopup::showCover() {
-    const LayoutFrame& frame = kit_.layout.findFrame("jaquette", layoutGroup);
+    const LayoutFrame& frame = kit_.layout.findFrame("jaquette", frames);
     const bool shipped = info_.answer == kit_.config.firstSong && kit_.utils.fileExists(info_.coverPath);
     const auto file = shipped ? FileRef(info_.coverPath) : kit_.utils.findFile(info_.coverPath);
 

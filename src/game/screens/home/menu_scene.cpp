@@ -2,6 +2,7 @@
 
 #include "game/catalogue/download_manager.hpp"
 #include "game/catalogue/game_state.hpp"
+#include "game/foundation/tutorial_step.hpp"
 #include "game/toolkit/toolkit.hpp"
 
 namespace game {
@@ -100,7 +101,7 @@ void MenuScene::drawTuto() {
 
 void MenuScene::onTutoTap() {
     tutoStuff_.reset();
-    kit_.profile.tutorialStep = 1;
+    kit_.profile.tutorialStep = tutorial_step::tapRecord;
     loadingPopup_.show();
     gameState_.switchCategory(opening_, 1, [this](const Song& song) {
         loadingPopup_.hide();

@@ -6,6 +6,7 @@ namespace game {
 namespace {
 
 constexpr Millis mailFormPatience = 1250ms;
+constexpr int confirmButton = 1;
 
 }  // namespace
 
@@ -15,7 +16,7 @@ void confirmReset(const Owner& owner, const Foundation& kit, Callback confirmed)
                    words.getText("valide_reset_descri"),
                    {words.getText("valide_reset_cancel"), words.getText("valide_reset_ok")}};
     kit.dialogs.showAlert(owner, std::move(question), [confirmed = std::move(confirmed)](int button) {
-        if (button == 1) confirmed();
+        if (button == confirmButton) confirmed();
     });
 }
 

@@ -6,7 +6,7 @@
 #include "desktop/host/machine.hpp"
 #include "desktop/stand_ins/sheet_queue.hpp"
 #include "engine/core/utf8.hpp"
-#include "game/screens/game/tutorial_step.hpp"
+#include "game/foundation/tutorial_step.hpp"
 #include "reach.hpp"
 #include "support/playing.hpp"
 
