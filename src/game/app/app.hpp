@@ -86,7 +86,7 @@ private:
     TopbarContext topbarContext_{kit_, gameState_, shop_, exitPopup_.get()};
     std::unique_ptr<legacy::EarlierScreens> earlierScreens_;
 
-    bool comeFromNotif_ = false;
+    bool comeFromNotif_ = false;  ///< The player came back through a reminder.
 };
 
 }  // namespace game

@@ -48,6 +48,7 @@ public:
 
     /// Chooses the current song when there is none, or in any case when forced.
     void getCurrentLevel(bool force = false);
+    /// Fills the queue of the songs that follow it.
     void getNextLevels();
     void finishLevel();
     void addTimeSpent(std::chrono::seconds time);

@@ -114,7 +114,9 @@ void Category::resetCache() {
         getNextLevels();
     }
     // Jokers bought for a song that is taken away are paid back, like those for an answer that changes.
-    if (inPlay && inPlay != state.levelID) jokersSpent() > 0 ? restoreLevel() : state.clearLevel();
+    if (!inPlay || inPlay == state.levelID) return;
+    if (jokersSpent() > 0) return restoreLevel();
+    state.clearLevel();
 }
 
 }  // namespace game

@@ -29,7 +29,7 @@ struct CategoryState {
     int level = 1;                       ///< The songs solved, plus one.
     std::optional<std::string> levelID;  ///< None before the first choice, and once `finished`.
     std::optional<std::string> lastLevelID;
-    std::optional<std::string> lastLastLevelID;
+    std::optional<std::string> lastLastLevelID;  ///< The song solved before the last one.
     bool unlocked = false;
     bool finished = false;
     bool gotSongs = false;

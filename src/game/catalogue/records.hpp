@@ -23,7 +23,7 @@ struct CategoryRecord {
     std::array<std::string, 4> covers;
     std::string availableIn;  ///< "all", or one country code.
     double version = 0;       ///< Of the songs list.
-    double newVersion = 0;
+    double newVersion = 0;    ///< The latest that the service has announced.
 };
 
 struct SongRecord {

@@ -13,6 +13,7 @@ struct Chain {
     bool stepDue = false;
 };
 
+/// A step that answers at once finds the loop running, and only marks the next step as due.
 void resume(std::shared_ptr<Chain> chain) {
     chain->stepDue = true;
     if (std::exchange(chain->looping, true)) return;

@@ -50,25 +50,25 @@ struct Config {
     std::string appName = "Pellora";
     std::string firstSong;
     std::string reportingUrl;
-    std::string briskoApi;
+    std::string briskoApi;  ///< The address of the maker's web service.
     Songs songs;
     std::string profileName = "quiz_profile";
-    std::string questionsFile = "quiz_index";
+    std::string questionsFile = "quiz_index";  ///< Left by the first version of the game.
 
-    int app_id = 16;
+    int app_id = 16;  ///< The game's number at the maker's service.
     bool apple = false;
     bool android = false;  ///< The Amazon build included.
     bool amazon = false;
     bool simulator = false;
     bool debug = false;
     std::optional<Millis> fakeLag;  ///< In a debug build, how late each download is reported.
-    int logWidth = 6;
+    int logWidth = 6;               ///< Tags are padded to this many characters.
 
     int creditsPerLevel = 3;
     int revealPrice = 60;
     int removePrice = 90;
     int durationPrice = 80;
-    int downloadAppPrice = 50;
+    int downloadAppPrice = 50;  ///< This and the next two are coins that the player earns.
     int ratePrice = 50;
     int videoPrice = 20;
     std::vector<std::string> inappPrices{"4,49€", "0,89€", "1,79€", "8,99€", "17,99€", "0,79€", "4,49€"};
@@ -76,17 +76,17 @@ struct Config {
     std::array<Reminder, 3> notifications{
         {{std::chrono::days(3), 1}, {std::chrono::days(7), 2}, {std::chrono::days(14), 3}}};
     std::chrono::seconds categoryRefreshTime = 24h;
-    int nbCachedSongs = 4;
+    int nbCachedSongs = 4;  ///< How many are kept on disk beyond the current one.
 
     double audioVolume = 0.5;
     Millis audioMinDuration = 10s;
-    Millis audioMaxDuration = 30s;
+    Millis audioMaxDuration = 30s;  ///< The excerpt's length after the duration joker.
     Millis audioFadeTime = 200ms;
     Vinyl vinyl;
-    Millis diamantMoveTime = 1s;
+    Millis diamantMoveTime = 1s;  ///< Of the tonearm, onto the record or off it.
 
     Touchboard touchboard;
-    Millis shakeTimer = 5s;
+    Millis shakeTimer = 5s;  ///< Between two wobbles of the joker buttons.
     Millis shakeSpeed = 50ms;
     Millis decorsAppearDelay = 200ms;
     Millis decorsAppearTime = 300ms;
@@ -98,8 +98,8 @@ struct Config {
     Millis swipeTime = 200ms;
     double swipeMinDistance = 50;
     double swipeLength = 200;
-    double swipeScale = 1;
-    Millis autoMoveTime = 4s;
+    double swipeScale = 1;     ///< How far the card moves for each unit that the finger does.
+    Millis autoMoveTime = 4s;  ///< Between two pages of the carousel.
     Millis longLoadingTimer = 12s;
     Millis wiggleDanceTime = 2s;
     Millis wiggleTransitionTime = 200ms;

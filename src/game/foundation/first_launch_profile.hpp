@@ -27,9 +27,9 @@ struct ListedPlaylist {
 
     std::string id;
     std::string name;
-    std::string picto;
+    std::string picto;  ///< The address of the icon beside its name.
     std::array<std::string, 4> covers;
-    std::string placeholder;
+    std::string placeholder;  ///< The address of its tile's picture.
     std::string preview_url;
     int price = 0;
     std::optional<double> discounted_price;
@@ -42,10 +42,10 @@ struct ListedPlaylist {
 struct LetterPlacement {
     static constexpr int removed = -1;
 
-    int RackId = removed;
-    int LetterId = 0;
-    bool fixed = false;
-    bool usable = false;
+    int RackId = removed;  ///< The slot, from 1.
+    int LetterId = 0;      ///< The tile, from 0.
+    bool fixed = false;    ///< It sits in a slot.
+    bool usable = false;   ///< False once the remove joker has taken it.
     bool revealed = false;
 };
 
@@ -68,35 +68,35 @@ public:
     std::string myCountry;
     std::string lang;
     int credits = 30000;
-    bool TUTORIAL_FLAG = true;
-    double SCRATCH_TIMER = 0;
-    bool CatTouchedOnce = false;
-    bool IsPremiumAlreadyShown = false;
+    bool TUTORIAL_FLAG = true;           ///< The tutorial is still to be done.
+    double SCRATCH_TIMER = 0;            ///< Grows while the record is scratched.
+    bool CatTouchedOnce = false;         ///< The player has tapped a playlist at least once.
+    bool IsPremiumAlreadyShown = false;  ///< Since the last win.
     bool IsPremiumEnabled = false;
     bool downloadEnabled = true;
     bool rateEnabled = true;
     bool videoEnabled = true;
     bool fbShareEnabled = true;
-    int VersionJson = 1;
+    int VersionJson = 1;  ///< Of the file's format.
 
     std::vector<ListedPlaylist> Categories;
-    int LAST_CATEGORY_PLAYED = 1;
+    int LAST_CATEGORY_PLAYED = 1;  ///< A position in `Categories`, from 1.
     int currentPack = 1;
 
-    std::string currentQ = "default";
-    std::string currentT = "default";
-    std::optional<std::string> currentId;
+    std::string currentQ = "default";      ///< The answer of the level in play.
+    std::string currentT = "default";      ///< What that answer is: "artist" or "song".
+    std::optional<std::string> currentId;  ///< That level's song.
     BoardLetters letters{"A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A"};
-    int IDNotifCallback = 1;
+    int IDNotifCallback = 1;  ///< The slot whose letter a reminder has promised.
 
     ByPosition<int> level{{1, 1}};
-    ByPosition<bool> UppedDuration;
-    ByPosition<bool> IsDurationAsked{{1, false}};
-    ByPosition<int> NbPlay{{1, 0}};
-    ByPosition<int> NbRevealNotif{{1, 0}};
-    ByPosition<double> previousTime;
-    ByPosition<std::vector<LetterPlacement>> aCryp;
-    ByPosition<BoardLetters> SaveTouchboards;  ///< Empty letters stand for no saved board.
+    ByPosition<bool> UppedDuration;                  ///< The longer excerpt was bought in this level.
+    ByPosition<bool> IsDurationAsked{{1, false}};    ///< It was offered.
+    ByPosition<int> NbPlay{{1, 0}};                  ///< Times the excerpt ran to its end.
+    ByPosition<int> NbRevealNotif{{1, 0}};           ///< Free letters from reminders.
+    ByPosition<double> previousTime;                 ///< The excerpt's length, in seconds.
+    ByPosition<std::vector<LetterPlacement>> aCryp;  ///< Where the tiles of the saved board lie.
+    ByPosition<BoardLetters> SaveTouchboards;        ///< Empty letters stand for no saved board.
 
 private:
     void restore(const Json& file);

@@ -27,7 +27,7 @@ struct Foundation : Platform {
     const Log& log;
     const Sounds& sounds;
     Profile& profile;
-    FirstLaunchProfile& firstLaunch;
+    FirstLaunchProfile& firstLaunch;  ///< The earlier screens' save.
     Dictionary& words;
     const FontDistributor& fd;
     const Utils& utils;

@@ -57,6 +57,7 @@ void eachList(auto& profile, const auto& visit) {
     visit("invitedFriends", profile.invitedFriends);
 }
 
+/// The file and the analytics service both take the number 1 for a missing id.
 Json textOrOne(const std::optional<std::string>& text) {
     return text ? Json(*text) : Json(1);
 }
@@ -79,6 +80,7 @@ Json toJson(const ProfileData& profile) {
         {"display", profile.display},
         {"preloadedLevel", profile.preloadedLevel},
         {"preloadedLevelId", profile.preloadedLevelId},
+        // Keys of the file that never change and are never read.
         {"algoUsed", -1},
         {"lastLevelTime", 0},
         {"userId", 0},
@@ -181,7 +183,7 @@ Alert oldPlayerGiftAlert(const Dictionary& words) {
 }
 
 void Profile::setFbProfile(const SocialProfile& user, int friendCount) {
-    constexpr int yearStart = 7;
+    constexpr int yearStart = 7;  // After "MM/DD/".
     platform_.analytics.userEvent(Json::object({
         {"user_id", textOrOne(uid)},
         {"facebook_id", user.id},

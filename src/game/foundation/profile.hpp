@@ -20,7 +20,7 @@ struct Sounds;
 struct ProfileData {
     int credits = 0;  ///< Change it through `Profile::addCredits`.
     bool tutorial = true;
-    int tutorialStep = 0;
+    int tutorialStep = 0;  ///< A `tutorial_step`.
     bool premium = false;
     bool boughtOnce = false;
     bool seenAd = false;  ///< This level has had its interstitial or its premium offer.

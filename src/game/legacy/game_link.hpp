@@ -28,7 +28,9 @@ enum class Continuation {
 
 class GameControls {
 public:
+    /// Sets the next level up.
     virtual void nextCall(Continuation how) = 0;
+    /// A skip has been bought: wins the level, or goes on from one that is won.
     virtual void onNextBtnRelease() = 0;
     /// Puts the playlist's saved placement back on the board.
     virtual void RemiseEnPlaceLetters() = 0;

@@ -39,9 +39,9 @@ public:
     std::map<std::string, LevelDatabase> db;         ///< By playlist id.
     /// How many playlists "qcat" listed, and so how many tiles and pages there are. None until it is read.
     std::optional<int> listed;
-    bool IsAllLoaded = false;
-    bool AllCoverDl = false;
-    bool LangJustChanged = false;
+    bool IsAllLoaded = false;      ///< The catalogue has been read, and the network has not failed since.
+    bool AllCoverDl = false;       ///< A tile's cover has been downloaded.
+    bool LangJustChanged = false;  ///< The catalogue is being loaded again for a new language.
     std::vector<SavedFlags> CategoriesFlagSave;
 
 private:

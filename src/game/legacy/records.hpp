@@ -24,14 +24,14 @@ struct Song {
     std::string title;
     std::string artist;
     std::string cover;
-    std::string oldID;
+    std::string oldID;  ///< Its id in the first version.
 };
 
-/// A level record.
+/// A level record: a song, and what has become of it on this device.
 struct Fiche : Song {
-    int id = 0;  ///< The song's position in its playlist, from 1.
-    bool used = false;
-    bool rsc = false;  ///< The excerpt is on the device.
+    int id = 0;         ///< The song's position in its playlist, from 1.
+    bool used = false;  ///< It has been played.
+    bool rsc = false;   ///< The excerpt is on the device.
 };
 
 /// The record of a song that has not been played.

@@ -14,7 +14,7 @@
 namespace game::legacy {
 namespace {
 
-/// By the number of free letters already given.
+/// Days until the reminder, by the number of free letters already given.
 constexpr std::array reminderDays{3, 7, 14};
 
 }  // namespace

@@ -23,9 +23,9 @@ struct Session {
     ScreenTag currentSceneName = ScreenTag::Menu;
     bool IsCatPopUpDrawn = false;  ///< Set by the playlist popup.
     bool IsSoundActive = true;     ///< Set by the options screen.
-    bool IsResumed = false;
-    bool ComeFromNotif = false;
-    bool IsNotifUpped = false;  ///< This run's free letter has been given.
+    bool IsResumed = false;        ///< The app has just come back from the background.
+    bool ComeFromNotif = false;    ///< The player came back through a reminder.
+    bool IsNotifUpped = false;     ///< This run's free letter has been given.
 };
 
 /// What is known of the network.
@@ -39,22 +39,22 @@ struct Connection {
 /// How the level in play is going. The moments are on the scheduler's clock.
 struct LevelState {
     Millis lastActionMoment{};
-    Millis lastLevelPassed{};
-    bool NO_LEVEL_PLAYABLE = false;
-    bool GAME_HAVE_TO_INIT = false;
+    Millis lastLevelPassed{};        ///< When the level began.
+    bool NO_LEVEL_PLAYABLE = false;  ///< While set, the excerpt starts only if a song is on the device.
+    bool GAME_HAVE_TO_INIT = false;  ///< While set, no first level is chosen in advance.
 };
 
 /// What the player has bought or been offered, as "quiz_offers" has it at the start.
 struct Offers {
     bool boughtOnce = false;
-    bool offered75 = false;
+    bool offered75 = false;  ///< A stuck player has been offered the promotional pack.
 };
 
 /// Who the player is to the analytics service and the game network.
 struct Identity {
     std::string analyticsSessionId;
     std::string analyticsBuild = "1";
-    bool loggedIntoGC = false;
+    bool loggedIntoGC = false;  ///< Signed in to the game network.
     std::string playerName;
     std::vector<std::string> Leaderboards;
 };

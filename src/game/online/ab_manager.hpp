@@ -27,6 +27,7 @@ public:
 
     /// Makes the goals of the experiments that concern the element active. The scene defaults to the current.
     Attributes getAttributes(const std::string& element, std::optional<std::string> scene = {});
+    /// Tells the service that the device now takes part in the experiment.
     void activeExperiment(const std::string& name);
 
     // A goal that is not active is dismissed.

@@ -31,11 +31,11 @@ struct UrlParams {
     /// All five, percent-encoded and joined by "/".
     std::string path() const;
 
-    int id = 0;
+    int id = 0;  ///< The game's `app_id`.
     std::string country;
     std::string lang;
     std::string uid;
-    int device = 1;
+    int device = 1;  ///< `phoneCode` or `tabletCode`.
 };
 
 std::string makerUrl(std::string_view base, const MakerCall& call, const UrlParams& params);

@@ -22,10 +22,15 @@ public:
     /// On application start: `LoadUrlParams`, `CallZOXService`, and `CallIncentiveService` a moment later.
     void start();
 
+    /// Settles who is asking, and then asks for the prices.
     void LoadUrlParams();
+    /// Asks for the message of the day ("ZOX"), unless this run has had it.
     void CallZOXService();
+    /// Asks for the apps whose installation pays coins.
     void CallIncentiveService();
+    /// Reads the stored listing of the products' prices, and asks for a new one.
     void CallInappService();
+    /// Asks for the maker's other apps.
     void CallPromoService();
 
     /// Sends the stored listing's pack prices to `packPrice`.

@@ -38,6 +38,7 @@ public:
 
     /// Records the app and opens its store page. False when it has been withdrawn meanwhile.
     bool follow(const IncentiveApp& app);
+    /// These three answer the rate, video and share buttons. Each does nothing once its offer is spent.
     void RateAppReflex();
     void VideoReflex();
     void FbReflex2();

@@ -9,6 +9,7 @@
 namespace game {
 namespace {
 
+/// Height over width of the two panels, and of a button.
 constexpr double tallRatio = 363.0 / 261;
 constexpr double shortRatio = 250.0 / 261;
 constexpr double buttonRatio = 42.0 / 240;

@@ -48,8 +48,8 @@ private:
 
     const Toolkit& kit_;
     Shop& shop_;
-    Image backg_;
-    Image backg2_;
+    Image backg_;   ///< The tall panel, with room for the video button.
+    Image backg2_;  ///< The short one.
     Group heading_;
     Group buttons_;
     OfferButton download_;

@@ -27,6 +27,7 @@ public:
     /// What a press on the product at this position of the table does: buy it and close the shop.
     /// `credited` follows a purchase that went through.
     Callback InappClosure(int position, Callback credited = {});
+    /// Goes on to the free-credits popup.
     void SwitchPopup();
 
     /// The button of a pack, from 1; its label is the price.

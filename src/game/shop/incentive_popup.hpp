@@ -40,7 +40,7 @@ private:
     const Toolkit& kit_;
     Shop& shop_;
     std::optional<IncentiveApp> offer_;
-    Text text2_;
+    Text text2_;  ///< The line that names the reward.
     Group logoHolder_;
 };
 

@@ -84,12 +84,12 @@ private:
     FriendRows rows_;
 
     Group group_;
-    Object bgAlpha_;
+    Object bgAlpha_;  ///< The dimmer.
     Group popup_;
-    Text num_;
+    Text num_;  ///< How many are selected.
     TextField searchField_;
     Checkbox cbSelectAll_;
-    TableView tb_;
+    TableView tb_;  ///< The list of friends.
     Spinner spinner_;
     std::map<std::string, Checkbox> checkboxes_;  ///< Of the rows drawn, by friend id.
     Task fade_;

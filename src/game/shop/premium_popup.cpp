@@ -13,6 +13,7 @@ namespace {
 constexpr const char* tag = "PREMIUM";
 constexpr const char* fallbackPrice = "1.79€";
 constexpr int countdownSeconds = 3;
+/// The last advantage is one of this many two-line sales pitches, picked at random.
 constexpr int pitchCount = 3;
 constexpr int minFontSize = 5;
 constexpr Millis slideTime = 400ms;

@@ -23,8 +23,8 @@ class Shop : private Owner {
 public:
     /// What the popups do to the earlier screens, which listen here once they are built.
     struct EarlierScreens {
-        Signal<bool> coinZoneTouchable;  ///< For `TouchZoneCoins`.
-        Signal<> coinShopClosing;        ///< `CircleTouchPlay` takes touches again.
+        Signal<bool> coinZoneTouchable;  ///< Whether the coin box takes taps.
+        Signal<> coinShopClosing;        ///< The record takes touches again.
         Signal<> giftPopupClosing;       ///< The coin texts show the earlier screens' coins again.
     };
 
@@ -38,6 +38,7 @@ public:
 
     InappPopup& inappPopup() { return *inappPopup_; }
     GiftPopup& giftPopup() { return *giftPopup_; }
+    /// The app-download popup.
     IncentivePopup& downPopup() { return *downPopup_; }
     /// Built on first use.
     PremiumPopup& premiumPopup();
@@ -52,12 +53,12 @@ public:
     /// Turns the download offer on or off by whether there is an app to offer, and has the popups show it.
     void refreshDownloadOffer();
 
-    /// Stamps `LAST_BUTTON_TOUCHED`, unless a purchase or a joker was already pressed in this clock second.
+    /// Against double taps: false when a purchase or a joker was already pressed in this clock second.
     bool acceptPress();
 
     EarlierScreens earlierScreens;
-    std::chrono::seconds LAST_BUTTON_TOUCHED{};
-    bool isReachable = false;  ///< Only the download-speed test sets it.
+    std::chrono::seconds LAST_BUTTON_TOUCHED{};  ///< The clock second of the last accepted press.
+    bool isReachable = false;                    ///< Only the download-speed test sets it.
 
 private:
     void onRewardPaid(FreeOffer offer);

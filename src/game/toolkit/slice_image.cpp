@@ -23,6 +23,7 @@ struct Band {
     double position;
 };
 
+/// Cuts a length at `first` and `second`; the band between them takes up the change to `newLength`.
 std::array<Band, bands> cut(double first, double second, double ownLength, double newLength, double anchor) {
     const double stretched = std::max(second - first + newLength - ownLength, 0.0);
     const double centre = newLength / 2 - anchor * newLength;
@@ -86,6 +87,7 @@ void changeSize(const Owner& owner, const Log& log, const Group& image, double n
     const std::size_t stride = vertical ? bands : 1;
     const double centre = lengthOf(centrePiece);
     const double current = lengthOf(centrePiece - stride) + centre + lengthOf(centrePiece + stride);
+    // The centre piece shrinks no further than to a height of 0, or a width of 1.
     const double growth = std::max(newSize - current, (vertical ? 0 : 1) - centre);
 
     const bool towardsStart = side == Side::Top || side == Side::Left;

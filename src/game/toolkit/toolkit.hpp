@@ -16,7 +16,7 @@ class Wiggle;
 struct Toolkit : Foundation {
     const CTManager& layout;
     PopupSlot& currentPopUp;
-    CustomPopup& cAlert;
+    CustomPopup& cAlert;  ///< The game's own alert, where `dialogs` has the system's.
     BackKey& backKey;
     Wiggle& wiggle;
     BlackBorders& blackBorders;

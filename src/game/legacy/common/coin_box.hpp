@@ -34,6 +34,7 @@ private:
     const LayoutFrame& frame(std::string_view name) const;
     void createText();
     void createBackground() const;
+    /// Keeps the coin icons beside the number as that changes its width.
     void PlacerCoins() const;
 
     const Toolkit& kit_;

@@ -24,6 +24,7 @@ public:
     /// Fills the picture up to that height.
     void setMaskPos(double height) const;
     double fillHeight() const;
+    /// Fills the picture over and over, from that percentage on.
     void AnimationLoop(double percent = 0);
 
     /// The panel has faded and left the slot.

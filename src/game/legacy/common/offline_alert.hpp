@@ -21,7 +21,7 @@ public:
     /// Does nothing while `NativePopUpDrawn` is set.
     void show(const Owner& owner, Callback closed);
 
-    bool NativePopUpDrawn = false;
+    bool NativePopUpDrawn = false;  ///< The alert is up.
 
 private:
     const Foundation& kit_;

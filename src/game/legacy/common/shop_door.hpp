@@ -35,6 +35,7 @@ public:
     Signal<> opened;
 
 private:
+    /// Opens the coin shop if the store can sell.
     void IncenteInapp() const;
     bool storeCanSell() const;
 

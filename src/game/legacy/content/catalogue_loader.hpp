@@ -51,6 +51,7 @@ public:
     void LaunchDownloadOneCat(int position);
     void CallbackLoadOneCategory(int position);
 
+    /// These two fetch and delete the covers of the playlist popup, for all playlists.
     void DownloadCoverPop();
     void DestroyCoverPop() const;
     /// Deletes the tiles' and the popup's covers, and has the tiles removed.
@@ -79,7 +80,7 @@ private:
     const Context context_;
     const Toolkit& kit_;
     Library& library_;
-    ByPosition<Sound> musicHandlerArray_;
+    ByPosition<Sound> musicHandlerArray_;  ///< Each playlist's preview music.
     Sound rewind_;
     bool firstPlaylistRequested_ = false;
 };

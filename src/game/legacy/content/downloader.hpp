@@ -47,6 +47,7 @@ public:
 
     /// Records a downloaded excerpt, unless it is too small to be one.
     bool checkFreshFile(int position, int songPosition);
+    /// Pays the one-time gift if the first version has left its file.
     void TestOldPlayer();
 
     /// The playlist's songs list is needed before anything can be fetched.
@@ -74,7 +75,7 @@ private:
     std::map<std::string, int> currentDLid_;
     std::set<std::string> underWay_;  ///< The ids of the songs being downloaded.
     double progressCounter_ = 0;
-    bool isFirstPassage_ = true;
+    bool isFirstPassage_ = true;  ///< No download has opened the loading panel yet.
 };
 
 }  // namespace game::legacy

@@ -37,7 +37,7 @@ public:
 
     /// The playlist is played out and the current home screen is about to open: the level-won popup closes.
     Signal<> playlistOver;
-    bool DlBegan = false;
+    bool DlBegan = false;  ///< A songs list has arrived since the last `LoadContent`.
 
 private:
     void leavePlaylist();

@@ -47,6 +47,7 @@ private:
 
     void onReachable();
     void warn(Trouble trouble);
+    /// After the alert: leads back to the home screen, behind the loading panel.
     void retreat(Trouble trouble);
     void saveWonLevel(Trouble trouble);
 

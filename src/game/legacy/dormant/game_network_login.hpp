@@ -25,6 +25,7 @@ private:
 
     GameNetwork::Listener then(Step step);
     bool failed(const GameNetworkReply& reply, std::string_view message) const;
+    /// The steps of a login, in order. Only Android's network needs the first.
     void gpgsInitCallback(const GameNetworkReply& reply);
     void gameNetworkLoginCallback(const GameNetworkReply& reply);
     void loadLocalPlayerCallback(const GameNetworkReply& reply);

@@ -16,7 +16,7 @@ struct Identity;
 /// Unlocks the achievement for the first scratch, and gives the banner that slides down to say so.
 Group FirstScratch(const Owner& owner, const Foundation& kit, const Identity& identity);
 
-/// A share that falls with every 30 of `x`, by less each time.
+/// A share that starts at 0.85 and falls at every multiple of 30 up to `x`, mostly by less each time.
 double GetProgression(int x);
 
 void Cheat(const Log& log);

@@ -58,6 +58,7 @@ public:
     Signal<TutorialStep> stepDone;
 
 private:
+    /// A press on a tile.
     void LettBehaviour(Letter& tile);
     void place(Letter& tile);
     void takeBack(Letter& tile);
@@ -66,6 +67,7 @@ private:
     void sendHome(Letter& tile);
     void checkWhenStill();
     void CheckAnswer();
+    /// Flashes the tiles in the slots.
     void RedFeedback();
     void play(const Sound& sound) const;
 

@@ -20,6 +20,7 @@ public:
     void resume();
 
 private:
+    /// Brings in one cell, and schedules the next.
     void KeyboardAppear();
 
     Board& board_;

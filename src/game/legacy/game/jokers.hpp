@@ -44,6 +44,7 @@ public:
     void renew();
 
     QuizBtn& revealButton() { return revealButton_; }
+    /// The remove joker's.
     QuizBtn& giftButton() { return giftButton_; }
 
 private:
@@ -53,6 +54,7 @@ private:
     void offer(Joker kind);
     void use(Joker kind);
     void RemoveLetters();
+    /// The duration joker.
     void UpPreviewLength();
     void CloseBonusPopup();
     void updateDurationButton() const;

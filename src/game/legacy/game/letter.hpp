@@ -70,6 +70,7 @@ public:
     bool moving() const { return moving_; }
     const std::optional<Box>& destPos() const { return destPos_; }
     const Step& dirVect() const { return dirVect_; }
+    /// The tile itself, and the letter on it.
     const Button& fond() const { return fond_; }
     const Text& lett() const { return lett_; }
 
@@ -82,7 +83,7 @@ private:
     void endFlash();
 
     const int id_;
-    const Box origine_;
+    const Box origine_;  ///< Its home on the board.
     const double LETTER_Y_OFFSET_;
     Button fond_;
     Text lett_;

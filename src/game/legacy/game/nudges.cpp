@@ -12,7 +12,7 @@ namespace {
 
 constexpr Millis idleTime = 7s;
 constexpr int bumpsPerWobble = 12;
-/// Degrees a frame, and the tilt beyond which the button turns back.
+/// A wobble's speed in degrees a frame, and the tilt beyond which the button turns back.
 constexpr double vitesse = 12;
 constexpr double seuil = 20;
 

@@ -19,7 +19,7 @@ struct RackPart {
 
     Box box;
     std::string answer;
-    Object fond;
+    Object fond;  ///< The slot's picture.
     Letter* currentLetter = nullptr;
 };
 

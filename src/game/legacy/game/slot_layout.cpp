@@ -31,6 +31,7 @@ std::size_t wordsOnFirstRow(std::span<const Word> words) {
     return letterCount(words.first(3)) + 1 <= fullRow ? 3 : 2;
 }
 
+/// How many slots would fill the screen's width; a long answer gets smaller ones.
 double slotsAcross(std::span<const Word> words) {
     if (letterCount(words) < longAnswer) return 11;
     return words.size() == 1 ? 13 : 12;

@@ -33,6 +33,7 @@ public:
 
     /// Does nothing while the popup is up.
     void PopUpBuyCategory(int position);
+    /// Congratulates on a finished playlist, and offers the one at this position.
     void PopUpEndCategory(int position);
     /// Does nothing while another popup holds the slot.
     void ClosePopUpBuy();

@@ -43,8 +43,10 @@ private:
     Button createRow(int index, const char* label, const char* image, const char* pressedImage) const;
     void createSocialButton() const;
 
+    /// Asks before the playlist is started over.
     void launchValidePopup();
     void sendEMail() const;
+    /// Opens the maker's page on the social network.
     void GotoBriskoFb() const;
     void onLanguageChanged() const;
 

@@ -27,6 +27,7 @@ constexpr Seconds seekMargin = 1ms;
 constexpr int playsBeforeOffer = 2;
 constexpr int coinsForOffer = 60;
 
+/// With every channel busy, the excerpt still needs one to ask for.
 Channel FORCED_CHECK_CHANNEL(Channel found) {
     return found == noChannel ? lastResortChannel : found;
 }

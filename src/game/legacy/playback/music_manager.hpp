@@ -75,6 +75,7 @@ public:
 
     /// The next start reads the level's excerpt again, with the gauge no longer paused.
     void unload();
+    /// These two set how much of the excerpt plays: all of it, or the usual ten seconds.
     void fullDuration();
     void ResetDuration();
     Seconds GetDuration() const { return state_.currDuration; }
@@ -127,8 +128,8 @@ private:
     LoaderPopup& loadingPopup_;
     Parts parts_;
     State state_;
-    Sound musicHandler_;
-    double effectCompleteTurns_ = 0;
+    Sound musicHandler_;              ///< The excerpt.
+    double effectCompleteTurns_ = 0;  ///< Degrees that the label has turned, to wind back at a stop.
     Task resumeGuard_;
 };
 

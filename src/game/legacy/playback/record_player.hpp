@@ -24,7 +24,7 @@ public:
 
     /// For the screen to lay over its top bar and decorations.
     Object tonearm() const { return tonearm_; }
-    /// Whether `CircleTouchPlay` takes touches.
+    /// Whether the record takes touches.
     void setTouchable(bool touchable) { CircleTouchPlay_.setTouchable(touchable); }
 
     /// What a release of the play button does.
@@ -35,7 +35,9 @@ public:
 private:
     void build(const Group& view);
     bool takesGestures() const;
+    /// A tap on the tonearm or the record.
     void onDiamFootTouch();
+    /// A tap on the label does the same, if it falls on the play button.
     void similareToDiamFoot(Point at);
     /// Says whether the touch belongs to a scratch.
     bool Scratch(const Object& touched, const Touch& touch);
@@ -48,10 +50,10 @@ private:
     const Toolkit& kit_;
     const Session& session_;
     MusicManager& mManager_;
-    Sound currRewind_;
+    Sound currRewind_;  ///< The sound of a scratch.
     std::function<bool()> covered_;
     Object playButton_;
-    Object CircleTouchPlay_;
+    Object CircleTouchPlay_;  ///< The unseen circle that takes taps and scratches.
     Object tonearm_;
     bool EVENT_EXIST_ = false;    ///< A scratch is in progress.
     bool SCRATCH_EXIST_ = false;  ///< The finger has moved in this frame.

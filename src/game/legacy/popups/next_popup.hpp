@@ -66,6 +66,7 @@ private:
     Button createButton(std::string_view frameName, Callback onRelease) const;
     void build();
 
+    /// Forgets the longer excerpt and the free letters of the level.
     void resetLevelAids() const;
     void showSong(const Fiche& fiche);
     void showCover(const Fiche& fiche);
@@ -80,7 +81,7 @@ private:
     Owner showing_;  ///< Holds the fades and the animations of one appearance.
     Object rays_;
     Object vinyl_;
-    Object jaquette_;
+    Object jaquette_;  ///< The song's cover.
     Text nextLvlTxt_;
     Text titleTxt_;
     Text artistTxt_;

@@ -29,6 +29,7 @@ public:
     /// Lets go of the excerpt without silencing it. Gives the channel that it plays on, if it does.
     Channel handOver();
 
+    /// The "diamant" is the tonearm.
     bool diamantMoving() const { return move_.pending(); }
 
 private:

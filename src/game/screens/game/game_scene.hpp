@@ -65,12 +65,12 @@ private:
     std::optional<ExcerptPlayer> excerpt_;
     std::optional<Tutorial> tutorial_;
     std::optional<Jokers> jokers_;
-    Text answerCheat_;
+    Text answerCheat_;  ///< Shows the answer in a debug build.
 
     Phase phase_ = Phase::Idle;
     FileRef excerptFile_;
-    Owner level_;  ///< Holds what must not outlast the level, or the visit.
-    Task startLock_;
+    Owner level_;     ///< Holds what must not outlast the level, or the visit.
+    Task startLock_;  ///< While this or the next is pending, the player cannot go back.
     Task goBackTimer_;
 };
 

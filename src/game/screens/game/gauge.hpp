@@ -44,7 +44,7 @@ private:
     Point centre_;
     double radius_;
     Group parentGroup_;
-    Object mask_;
+    Object mask_;  ///< The sector as it was last drawn.
     Seconds pausedTime_{};
     Seconds lastPause_{};
 };

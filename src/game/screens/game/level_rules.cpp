@@ -11,6 +11,7 @@ namespace {
 
 constexpr int quietLevels = 4;
 constexpr int rhythm = 4;
+/// Which level of every four brings what, as the remainder of the level's number.
 constexpr int interstitialBeat = 2;
 constexpr int premiumBeat = 3;
 

@@ -12,8 +12,9 @@ namespace {
 
 /// A line that holds this much takes no further word.
 constexpr int fullLine = 5;
-/// Nor does it take a word that would bring it to this.
+/// A word that would bring a line to this many starts a new line.
 constexpr int overfullLine = 10;
+/// A line of this many letters is drawn smaller.
 constexpr int crowdedLine = 11;
 constexpr double crowdedScale = 0.8;
 

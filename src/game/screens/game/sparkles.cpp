@@ -23,6 +23,7 @@ bool coinToss(Random& random) {
     return random.between(0, 1) == 0;
 }
 
+/// Along one axis, from a big star to the small one that goes with it.
 double companionOffset(Random& random) {
     const int distance = random.between(5, 15);
     return coinToss(random) ? distance : -distance;

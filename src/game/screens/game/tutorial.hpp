@@ -32,7 +32,9 @@ public:
 
 private:
     void drawRecord(const Group& parent) const;
+    /// Points at the board.
     void tutoSecondStep();
+    /// Points at the reveal joker.
     void drawTuto5();
     void moveOnTo(int step);
     void newOverlay();

@@ -37,7 +37,7 @@ private:
     Group group_;
     SceneFiller elements_;
     Sparkles stars_;
-    Object jaquette_;
+    Object jaquette_;  ///< The song's cover.
     Sound audio_;
     Channel audioChannel_ = noChannel;
     Callback continueCallback_;
