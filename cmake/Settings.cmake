@@ -17,16 +17,16 @@ set(PELLORA_AB_PROJECT_KEY 00000000000000000000000000000000000000ab
 set(PELLORA_PROBE_URL ${services}/probe/ CACHE STRING "A page that answers whenever the device is online")
 set(PELLORA_SPEED_TEST_URL ${services}/speed-tests/500ko.jpg CACHE STRING "A file of 500 KB")
 
-# These are opened outside the game, where the local services cannot be reached.
+# These are opened or shared outside the game.
 set(PELLORA_SUPPORT_ADDRESS support@pellora.example CACHE STRING "Where feedback is mailed")
-set(PELLORA_MAKER_SITE_URL https://pellora.example CACHE STRING "The maker's site, without a final /")
-set(PELLORA_MAKER_SOCIAL_PAGE_URL https://social.example/pellora
+set(PELLORA_MAKER_SITE_URL ${services}/pages CACHE STRING "The maker's site, without a final /")
+set(PELLORA_MAKER_SOCIAL_PAGE_URL ${services}/pages/social
     CACHE STRING "The maker's page on the social network")
-set(PELLORA_APP_STORE_URL "https://apps.example/app/pellora/id000000001?l=fr&ls=1&mt=8"
+set(PELLORA_APP_STORE_URL "${services}/pages/app/pellora/id000000001?l=fr&ls=1&mt=8"
     CACHE STRING "The game's App Store page")
-set(PELLORA_PLAY_STORE_URL "https://play.example/store/apps/details?id=example.pellora"
+set(PELLORA_PLAY_STORE_URL "${services}/pages/store/apps/details?id=example.pellora"
     CACHE STRING "The game's Google Play page")
-set(PELLORA_AMAZON_STORE_URL "https://shop.example/android?p=example.pellora"
+set(PELLORA_AMAZON_STORE_URL "${services}/pages/gp/mas/dl/android?p=example.pellora"
     CACHE STRING "The game's Amazon store page")
 
 set(PELLORA_APP_STORE_ID 000000001 CACHE STRING "The game's App Store id")

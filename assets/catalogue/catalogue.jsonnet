@@ -49,7 +49,7 @@ local json(value) = std.manifestJsonEx(value, '  ');
   ['thumbnail_' + playlist.id + '.svg']: svg.document(384, playlist.thumbnail)
   for playlist in playlists
 } + {
-  ['icon_' + playlist.id + '.svg']: svg.document(40, playlist.icon)
+  ['icon_' + playlist.id + '.svg']: svg.document(88, playlist.icon)
   for playlist in playlists
 } + {
   ['cover_' + song.id + '.svg']: svg.document(400, song.cover)

@@ -68,6 +68,7 @@ TEST_F(InAWindow, TheGameIsClickedAndEndsCleanlyInEachWay) {
         ASSERT_TRUE(eventually([&] { return exists(documents.path() / "device_id") || !game.running(); }));
         ASSERT_TRUE(game.running()) << game.errors();
         const std::string window = screen.findWindow();
+        EXPECT_TRUE(eventually([&] { return screen.isPainted(window); }));
         screen.click(window, 90, 250);
 
         if (ending == closeButton) {

@@ -189,7 +189,7 @@ void SdlRenderer::frame(const std::function<void()>& paint) {
 std::shared_ptr<Picture> SdlRenderer::layer(Size size, const std::shared_ptr<Picture>& earlier,
                                             const std::function<void()>& paint) {
     const bool fits = earlier && !earlier->lost() && earlier->size() == size;
-    const auto picture = fits ? earlier : std::make_shared<SdlPicture>(size, state_->createTarget(size));
+    auto picture = fits ? earlier : std::make_shared<SdlPicture>(size, state_->createTarget(size));
     if (SDL_Texture* target = state_->textureOf(picture)) {
         state_->on(target, [&] {
             state_->clear(clearAlpha);

@@ -90,6 +90,7 @@ void StandInSocialNetwork::showFriendsDialog(const engine::Owner& owner, PickLis
     if (refused(Type::Dialog)) return;
     const auto pick = [this, picked = owner.guard(std::move(picked))](int count) {
         std::vector<std::string> ids;
+        ids.reserve(static_cast<std::size_t>(count));
         for (int index = 0; index < count; ++index) ids.push_back(social_graph::friendId(index));
         if (count > 0) after({}, [picked = picked, ids]() mutable { picked(ids); });
     };

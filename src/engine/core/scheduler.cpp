@@ -40,7 +40,7 @@ Task Scheduler::Agenda::add(FrameListener listener) {
 
 Task Scheduler::Agenda::add(Transition transition) {
     transition.start = now + transition.motion.delay;
-    const Task task = append(transitions, std::move(transition));
+    Task task = append(transitions, std::move(transition));
 
     Transition& added = *transitions.back();
     if (added.object && added.motion.time <= 0ms && added.motion.delay <= 0ms) {

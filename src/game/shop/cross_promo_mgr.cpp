@@ -147,7 +147,7 @@ void CrossPromoMgr::insertLogo(const Promotion& promotion, const Group& parent, 
     const auto file = promotion.iconFile();
     if (!file || promotion.appIcon.empty()) return;
     const auto draw = [this, parent, box](const FileRef& picture) {
-        const Image logo = Image::create(parent, picture, box);
+        Image logo = Image::create(parent, picture, box);
         logo.setMask(iconMask_);
         return logo;
     };

@@ -1,5 +1,7 @@
 #include "game/toolkit/cover.hpp"
 
+#include <algorithm>
+
 namespace game {
 
 Image createImageOr(const Group& parent, const std::optional<FileRef>& file, const FileRef& standIn,
@@ -12,6 +14,13 @@ Image createCover(const Group& parent, const std::optional<FileRef>& file, Box b
     Image cover = createImageOr(parent, file, defaultCover, box);
     cover.setMask(mask);
     return cover;
+}
+
+void createPictogram(const Group& parent, const FileRef& file, Point at, double scale) {
+    constexpr double largestSide = 22;
+    if (const Image pictogram = Image::create(parent, file, {at.x, at.y})) {
+        pictogram.setScale(std::min(scale, largestSide / std::max(pictogram.width(), pictogram.height())));
+    }
 }
 
 }  // namespace game

@@ -17,4 +17,7 @@ Image createImageOr(const Group& parent, const std::optional<FileRef>& file, con
 /// The file or the default cover, with the rounded corners of `mask`.
 Image createCover(const Group& parent, const std::optional<FileRef>& file, Box box, const FileRef& mask);
 
+/// A playlist's small sign, at `scale` but never larger than the name beside it, so that a fine one is sharp.
+void createPictogram(const Group& parent, const FileRef& file, Point at, double scale);
+
 }  // namespace game

@@ -26,6 +26,11 @@ constexpr std::array tables{
     Table{ScreenKind::Android, "android_phone"},
 };
 
+std::string_view tableFor(ScreenKind kind) {
+    const Table* table = findkey(tables, &Table::kind, kind);
+    return (table != nullptr ? *table : tables.back()).shortName;
+}
+
 std::string fileNameOf(std::string_view table) {
     const bool isShortName = findkey(tables, &Table::shortName, table) != nullptr;
     return isShortName ? fmt::format("conf_{}.json", table) : std::string(table);
@@ -35,9 +40,8 @@ std::string fileNameOf(std::string_view table) {
 
 CTManager::CTManager(const Platform& platform, const Log& log, std::string_view forcedTable)
     : scenes_(platform.scenes), log_(log), noFrame_("", Json(), log) {
-    const std::string fileName = fileNameOf(
-        forcedTable.empty() ? findkey(tables, &Table::kind, screenKindOf(platform.device))->shortName
-                            : forcedTable);
+    const std::string fileName =
+        fileNameOf(forcedTable.empty() ? tableFor(screenKindOf(platform.device)) : forcedTable);
     if (forcedTable.empty()) log.print("filename = " + fileName);
 
     const Json table = platform.files.readJson("data/conf/" + fileName);

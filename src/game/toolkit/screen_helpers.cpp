@@ -10,7 +10,7 @@ Box contentBox(const Display& display) {
 }
 
 Object darkBg(const Display& display, const Group& parent, double alpha) {
-    const Image dimmer = Image::create(parent, "images/generic_mask.png", contentBox(display));
+    Image dimmer = Image::create(parent, "images/generic_mask.png", contentBox(display));
     dimmer.setName("dimmer");
     dimmer.setFill(black);
     dimmer.setAlpha(alpha);
@@ -23,7 +23,7 @@ Object createTouchZone(const Owner& owner, const Object& target, const Group& gr
     const Point centre = target.position() + options.offset;
     const Box box{centre.x, centre.y, target.width() * options.scale * options.xScale,
                   target.height() * options.scale * options.yScale};
-    const Shape zone = Shape::rect(group, box, transparent);
+    Shape zone = Shape::rect(group, box, transparent);
     zone.onTap(owner, std::move(onTap));
     return zone;
 }

@@ -80,7 +80,7 @@ TEST_F(Carousel, ButtonOpensTheStorePageOfItsAppUnlessItIsDragged) {
     advance(500ms);
     EXPECT_THAT(openedUrls(), IsEmpty());
     tap(button);
-    EXPECT_THAT(openedUrls(), ElementsAre("https://apps.example/app2"));
+    EXPECT_THAT(openedUrls(), ElementsAre("http://services.localhost/pages/app2"));
     EXPECT_THAT(analyticsIds(), Contains("app:Finch Post"));
 }
 

@@ -30,9 +30,8 @@ std::string iconOf(int app) {
     return fmt::format("http://services.localhost/maker/files/app{}.png", app);
 }
 
-/// A browser cannot reach the local services, so links use a name that is reserved for examples.
 std::string storePageOf(int app) {
-    return fmt::format("https://apps.example/app{}", app);
+    return fmt::format("http://services.localhost/pages/app{}", app);
 }
 
 Json promotions() {

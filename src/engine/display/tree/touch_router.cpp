@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <utility>
 
 #include "engine/display/tree/group_node.hpp"
@@ -68,7 +67,7 @@ void TouchRouter::keep(const Object& object) {
 
 Task TouchRouter::hold(const Owner& owner) {
     std::erase_if(holds_, [](const auto& hold) { return !hold->pending(); });
-    const Task task(holds_.emplace_back(std::make_shared<Task::State>(Task::State{owner.lifetime()})));
+    Task task(holds_.emplace_back(std::make_shared<Task::State>(Task::State{owner.lifetime()})));
     shutOutStageIfHeld();
     return task;
 }
@@ -85,8 +84,9 @@ bool TouchRouter::findStops(Node& node, Point inParent, bool parentHidden, std::
     const std::size_t first = stops.size();
     bool hit = !hidden && node.contains(local);
     if (const GroupNode* group = node.asGroup()) {
-        for (const auto& child : group->children() | std::views::reverse) {
-            hit = findStops(*child, local, hidden, stops) || hit;
+        const auto& children = group->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            hit = findStops(**child, local, hidden, stops) || hit;
         }
     }
     if (hit && !hidden) {

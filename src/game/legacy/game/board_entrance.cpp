@@ -34,7 +34,8 @@ void BoardEntrance::KeyboardAppear() {
     const int row = aCounter_ / cellsPerRow;
     const int column = aCounter_ % cellsPerRow;
     if (column < tilesPerRow) {
-        Letter& tile = board_.tiles()[static_cast<std::size_t>(row * tilesPerRow + column)];
+        const int id = row * tilesPerRow + column;
+        Letter& tile = board_.tiles()[static_cast<std::size_t>(id)];
         if (!tile.fixed() && tile.usable()) tile.appear();
     } else {
         (row == 0 ? jokers_.revealButton() : jokers_.giftButton()).appear();

@@ -5,6 +5,7 @@
 #include "engine/display/image.hpp"
 #include "game/legacy/file_names.hpp"
 #include "game/legacy/library.hpp"
+#include "game/toolkit/cover.hpp"
 #include "game/toolkit/home_frames.hpp"
 
 namespace game::legacy {
@@ -81,7 +82,7 @@ void PlaylistPages::drawPictogram(int page, const Text& name) {
 Web::Listener PlaylistPages::IconeCategoryCallback(int page, Point at) const {
     return [this, page, at](const WebReply& reply) {
         if (reply.isError) return;
-        Image::create(captions_, documents::pictogram(page), {at.x, at.y}).setScale(fetchedPictogramScale);
+        createPictogram(captions_, documents::pictogram(page), at, fetchedPictogramScale);
     };
 }
 

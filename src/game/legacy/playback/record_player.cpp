@@ -35,7 +35,7 @@ void RecordPlayer::build(const Group& view) {
     const Point centre = gameFrame(kit_, "vinyl_group").position();
     const auto layer = [&](const char* name) {
         const LayoutFrame& frame = gameFrame(kit_, name);
-        const Image image =
+        Image image =
             Image::create(record, fmt::format("images/{}.png", name), {centre.x, centre.y, frame.w, frame.h});
         image.setName(name);
         return image;

@@ -131,7 +131,7 @@ Object NextPopup::getResizableFond() const {
     const double width = 0.85 * kit_.display.width();
     const Box box{kit_.display.centre().x, 0.45 * kit_.display.height(), width,
                   width * (twoRows ? 80 : 45) / 255};
-    const Image plate = Image::create(group_, twoRows ? "images/big_answer.png" : "images/answer.png", box);
+    Image plate = Image::create(group_, twoRows ? "images/big_answer.png" : "images/answer.png", box);
     plate.setAlpha(0);
     return plate;
 }

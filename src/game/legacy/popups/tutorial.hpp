@@ -23,12 +23,11 @@ enum class TutorialStep { Play, TapLetter, TakeBack, Reveal, Remove };
 /// What the overlays point at.
 class TutorialTargets {
 public:
+    virtual ~TutorialTargets() = default;
+
     /// What the step lifts above its backdrop, back to front. They are children of the screen's view.
     virtual std::vector<Object> targetsOf(TutorialStep step) const = 0;
     virtual Point firstSlot() const = 0;
-
-protected:
-    ~TutorialTargets() = default;
 };
 
 class Tutorial : private Owner {

@@ -80,9 +80,8 @@ void AlbumPreview::drawName(const Category& playlist, const PreviewPaths& paths)
     caption_ = Group::create(group_);
     const Text name = uiKit::createText(kit_, playlist.name, frame, caption_);
     if (!paths.icon) return;
-    const Image icon = Image::create(caption_, *paths.icon);
-    icon.moveTo({frame.x - name.width() / 2 + frame.number("x_picto"), frame.y});
-    icon.setScale(iconScale);
+    const Point beside{frame.x - name.width() / 2 + frame.number("x_picto"), frame.y};
+    createPictogram(caption_, *paths.icon, beside, iconScale);
 }
 
 double AlbumPreview::travel(PageDirection direction) const {
