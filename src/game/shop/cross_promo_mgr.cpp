@@ -24,7 +24,7 @@ CrossPromoMgr::CrossPromoMgr(const Toolkit& kit, GameState& gameState, const Gro
     : Owner(kit.scheduler),
       kit_(kit),
       gameState_(gameState),
-      scene_(scene.empty() ? kit.scenes.currentName() : std::move(scene)),
+      scene_(scene.empty() ? std::string(kit.scenes.currentName()) : std::move(scene)),
       pageWidth_(homeFrame(kit, "cross_promo_bg").w),
       iconMask_(kit.layout.getFrame("cp_mask", rowFrames).text("path")),
       group_(Group::create(view, homeFrame(kit, "group_cross_promo").position())),

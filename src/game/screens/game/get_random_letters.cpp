@@ -14,8 +14,8 @@ constexpr std::string_view cyrillic = "АБВГДЕЁЖЗИЙКЛМНОПРСТ�
 
 std::vector<std::string> getRandomLetters(Random& random, int count, Alphabet alphabet) {
     const auto capitals = utf8::characters(alphabet == Alphabet::Latin ? latin : cyrillic);
-    std::vector<std::string> letters;
-    for (int i = 0; i < count; ++i) letters.push_back(random.pick(capitals));
+    std::vector<std::string> letters(static_cast<std::size_t>(count));
+    for (std::string& letter : letters) letter = random.pick(capitals);
     return letters;
 }
 

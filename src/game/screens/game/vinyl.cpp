@@ -71,10 +71,8 @@ bool Vinyl::scratch(const Touch& touch) {
     } else if (touch.phase == Touch::Phase::Moved) {
         scratching_ = true;
         turnTo(at);
-    } else if (turnTo(at)) {
-        endScratch();
     } else {
-        finishSongScratch();
+        turnTo(at) ? endScratch() : finishSongScratch();
     }
     return true;
 }
