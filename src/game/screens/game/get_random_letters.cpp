@@ -1,5 +1,7 @@
 #include "game/screens/game/get_random_letters.hpp"
 
+#include <algorithm>
+
 #include "engine/core/random.hpp"
 #include "engine/core/utf8.hpp"
 
@@ -14,7 +16,7 @@ constexpr std::string_view cyrillic = "АБВГДЕЁЖЗИЙКЛМНОПРСТ�
 
 std::vector<std::string> getRandomLetters(Random& random, int count, Alphabet alphabet) {
     const auto capitals = utf8::characters(alphabet == Alphabet::Latin ? latin : cyrillic);
-    std::vector<std::string> letters(static_cast<std::size_t>(count));
+    std::vector<std::string> letters(static_cast<std::size_t>(std::max(count, 0)));
     for (std::string& letter : letters) letter = random.pick(capitals);
     return letters;
 }
