@@ -85,8 +85,8 @@ bool TouchRouter::findStops(Node& node, Point inParent, bool parentHidden, std::
     bool hit = !hidden && node.contains(local);
     if (const GroupNode* group = node.asGroup()) {
         const auto& children = group->children();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            hit = findStops(**child, local, hidden, stops) || hit;
+        for (std::size_t i = children.size(); i-- > 0;) {
+            hit = findStops(*children[i], local, hidden, stops) || hit;
         }
     }
     if (hit && !hidden) {
