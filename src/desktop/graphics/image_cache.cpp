@@ -35,7 +35,7 @@ std::shared_ptr<SdlPicture> ImageCache::loadResource(const FileRef& file, Pictur
     if (!size) return nullptr;
     auto picture = std::make_shared<SdlPicture>(
         *size, [&files = files_, file, use] { return decodeFor(use, files.read(file).value_or("")); },
-        SdlPicture::Reductions::Halves);
+        SdlPicture::Reductions::Halves, SdlPicture::SourceThread::Any);
     entry = {picture};
     return picture;
 }
@@ -50,7 +50,8 @@ std::shared_ptr<SdlPicture> ImageCache::loadChangeable(const FileRef& file, Pict
     if (!proof) return nullptr;
     auto picture = std::make_shared<SdlPicture>(
         engine::Size{static_cast<double>(proof->w), static_cast<double>(proof->h)},
-        [bytes, use] { return decodeFor(use, *bytes); }, SdlPicture::Reductions::Halves);
+        [bytes, use] { return decodeFor(use, *bytes); }, SdlPicture::Reductions::Halves,
+        SdlPicture::SourceThread::Any);
     entry = {picture, bytes};
     return picture;
 }

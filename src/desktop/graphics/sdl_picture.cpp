@@ -1,7 +1,11 @@
 #include "desktop/graphics/sdl_picture.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <utility>
+
+#include "desktop/graphics/picture_decoder.hpp"
 
 namespace desktop {
 
@@ -13,6 +17,25 @@ constexpr double greatestShrink = 1.8;
 
 }  // namespace
 
+/// The picture and its smaller copies, largest first, in memory.
+struct SdlPicture::Decoded {
+    std::vector<Bitmap> levels;
+    bool opaque = false;
+};
+
+/// Whichever thread claims it first does the work; the other waits for it or forgets it.
+struct SdlPicture::Decoding {
+    explicit Decoding(std::function<Decoded()> work) : task(std::move(work)), result(task.get_future()) {}
+
+    void runUnlessClaimed() {
+        if (!claimed.exchange(true)) task();
+    }
+
+    std::atomic<bool> claimed = false;
+    std::packaged_task<Decoded()> task;
+    std::future<Decoded> result;
+};
+
 SdlHandle<SDL_Texture> createTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width,
                                      int height) {
     SdlHandle<SDL_Texture> texture(SDL_CreateTexture(renderer, bitmapFormat, access, width, height));
@@ -20,11 +43,20 @@ SdlHandle<SDL_Texture> createTexture(SDL_Renderer* renderer, SDL_TextureAccess a
     return texture;
 }
 
-SdlPicture::SdlPicture(engine::Size size, Source source, Reductions reductions)
-    : size_(size), source_(std::move(source)), reductions_(reductions) {}
+SdlPicture::SdlPicture(engine::Size size, Source source, Reductions reductions, SourceThread sourceThread)
+    : size_(size), source_(std::move(source)), reductions_(reductions), sourceThread_(sourceThread) {}
 
 SdlPicture::SdlPicture(engine::Size size, SdlHandle<SDL_Texture> target) : size_(size) {
     if (target) textures_.push_back(std::move(target));
+}
+
+void SdlPicture::prepare(PictureDecoder& decoder) {
+    if (!awaitsDecoding() || decoding_) return;
+    decoding_ = std::make_shared<Decoding>(
+        [source = source_, reductions = reductions_] { return decode(source, reductions); });
+    decoder.post([pending = std::weak_ptr(decoding_)] {
+        if (const auto decoding = pending.lock()) decoding->runUnlessClaimed();
+    });
 }
 
 SDL_Texture* SdlPicture::texture(SDL_Renderer* renderer, double shrink) {
@@ -36,20 +68,44 @@ SDL_Texture* SdlPicture::texture(SDL_Renderer* renderer, double shrink) {
 }
 
 std::size_t SdlPicture::textureBytes() const {
-    if (textures_.empty()) return 0;
+    if (textures_.empty() && !decoding_) return 0;
     const auto full = static_cast<std::size_t>(size_.w * size_.h) * sizeof(Uint32);
-    return textures_.size() > 1 ? full * 4 / 3 : full;
+    return textures_.size() > 1 || (decoding_ && reductions_ == Reductions::Halves) ? full * 4 / 3 : full;
+}
+
+void SdlPicture::dropTextures() {
+    textures_.clear();
+    decoding_.reset();
+}
+
+SdlPicture::Decoded SdlPicture::decode(const Source& source, Reductions reductions) {
+    Decoded decoded;
+    Bitmap bitmap = source();
+    decoded.opaque = bitmap && isOpaque(*bitmap);
+    while (bitmap) {
+        const bool smallest =
+            reductions == Reductions::None || std::min(bitmap->w, bitmap->h) <= smallestReduction;
+        Bitmap next = smallest ? nullptr : halved(*bitmap);
+        decoded.levels.push_back(std::move(bitmap));
+        bitmap = std::move(next);
+    }
+    return decoded;
 }
 
 void SdlPicture::upload(SDL_Renderer* renderer) {
-    Bitmap bitmap = source_();
-    opaque_ = bitmap && isOpaque(*bitmap);
-    while (bitmap) {
+    Decoded decoded;
+    if (const auto decoding = std::exchange(decoding_, nullptr)) {
+        decoding->runUnlessClaimed();
+        decoded = decoding->result.get();
+    } else {
+        decoded = decode(source_, reductions_);
+    }
+
+    opaque_ = decoded.opaque;
+    for (const Bitmap& bitmap : decoded.levels) {
         auto texture = createTexture(renderer, SDL_TEXTUREACCESS_STATIC, bitmap->w, bitmap->h);
         if (!texture || SDL_UpdateTexture(texture.get(), nullptr, bitmap->pixels, bitmap->pitch) != 0) break;
         textures_.push_back(std::move(texture));
-        if (reductions_ == Reductions::None || std::min(bitmap->w, bitmap->h) <= smallestReduction) break;
-        bitmap = halved(*bitmap);
     }
     broken_ = textures_.empty();
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "desktop/graphics/bitmap.hpp"
@@ -10,13 +11,18 @@
 
 namespace desktop {
 
+class PictureDecoder;
+
 class SdlPicture : public engine::Picture {
 public:
     using Source = std::function<Bitmap()>;
     /// Whether it also comes in ever smaller copies, which keep it from aliasing when it is drawn small.
     enum class Reductions { None, Halves };
+    /// Where its source may run: a decoder's is safe anywhere, a font's only where the drawing is done.
+    enum class SourceThread { Drawing, Any };
 
-    SdlPicture(engine::Size size, Source source, Reductions reductions);
+    SdlPicture(engine::Size size, Source source, Reductions reductions,
+               SourceThread sourceThread = SourceThread::Drawing);
     /// A layer, which has no source: it is lost when its texture is dropped.
     SdlPicture(engine::Size size, SdlHandle<SDL_Texture> target);
 
@@ -24,20 +30,35 @@ public:
     bool lost() const override { return isLayer() && textures_.empty(); }
     bool isLayer() const { return !source_; }
 
+    /// Whether it has yet to be decoded, and may be on the decoder's thread.
+    bool awaitsDecoding() const {
+        return textures_.empty() && !broken_ && source_ && sourceThread_ == SourceThread::Any;
+    }
+    /// Starts decoding it on the decoder's thread, unless that has begun already.
+    void prepare(PictureDecoder& decoder);
     /// Null when the picture does not decode.
     SDL_Texture* texture(SDL_Renderer* renderer, double shrink = 1);
     /// Known once it has had a texture.
     bool opaque() const { return opaque_; }
+    /// Counts what a decoding under way will need too.
     std::size_t textureBytes() const;
-    void dropTextures() { textures_.clear(); }
+    /// A decoding under way is forgotten as well.
+    void dropTextures();
 
 private:
+    struct Decoded;
+    struct Decoding;
+
+    /// On any thread.
+    static Decoded decode(const Source& source, Reductions reductions);
     void upload(SDL_Renderer* renderer);
 
     engine::Size size_;
     Source source_;
     Reductions reductions_ = Reductions::None;
+    SourceThread sourceThread_ = SourceThread::Drawing;
     std::vector<SdlHandle<SDL_Texture>> textures_;
+    std::shared_ptr<Decoding> decoding_;
     bool opaque_ = false;
     bool broken_ = false;
 };

@@ -8,6 +8,7 @@
 #include "desktop/graphics/fonts.hpp"
 #include "desktop/graphics/graphics_context.hpp"
 #include "desktop/graphics/image_cache.hpp"
+#include "desktop/graphics/picture_decoder.hpp"
 #include "desktop/graphics/texture_keeper.hpp"
 
 namespace desktop {
@@ -109,6 +110,8 @@ struct SdlRenderer::State {
     std::optional<GraphicsContext> context;
     SdlHandle<SDL_Texture> memoryScreen;
     TextureKeeper textures;
+    // First to go, since its jobs read the files.
+    PictureDecoder decoder;
 };
 
 SdlRenderer::SdlRenderer(SDL_Window* window, const engine::Files& files)
@@ -156,6 +159,14 @@ std::shared_ptr<Picture> SdlRenderer::load(const engine::FileRef& file, engine::
 bool SdlRenderer::opaque(const std::shared_ptr<Picture>& picture) {
     const auto& own = static_cast<const SdlPicture&>(*picture);
     return own.opaque() || (state_->textureOf(picture) && own.opaque());
+}
+
+void SdlRenderer::prepare(const std::shared_ptr<Picture>& picture) {
+    const auto own = std::static_pointer_cast<SdlPicture>(picture);
+    if (!own->awaitsDecoding()) return;
+    // Noted first, so that room is made for it as for any picture about to be drawn.
+    state_->textures.noteUse(own);
+    own->prepare(state_->decoder);
 }
 
 engine::FontMetrics SdlRenderer::metrics(const std::string& font) {

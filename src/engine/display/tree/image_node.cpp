@@ -41,6 +41,10 @@ bool ImageNode::opaque(Painter& painter) {
     return look().fill.a >= 1 && tree().renderer.opaque(picture(painter));
 }
 
+void ImageNode::prepare(Painter& painter) {
+    if (artwork_) tree().renderer.prepare(picture(painter));
+}
+
 void ImageNode::release() {
     artwork_.reset();
     capture_.reset();

@@ -15,6 +15,7 @@ public:
 
     void paint(Painter& painter, const View& view) override;
     bool opaque(Painter& painter) override;
+    void prepare(Painter& painter) override;
 
 private:
     void release() override;

@@ -15,6 +15,14 @@ namespace {
 /// Fainter than this rounds to nothing.
 constexpr double faintestAlpha = 0.5 / 255;
 
+/// Around what is in sight: what a scroll or a slide is about to bring into it.
+Bounds reachOf(Bounds clip) {
+    constexpr double share = 0.25;
+    const double x = clip.width() * share;
+    const double y = clip.height() * share;
+    return {clip.left - x, clip.top - y, clip.right + x, clip.bottom + y};
+}
+
 double layerSide(double pixels) {
     return std::clamp(snapped(pixels), 1.0, static_cast<double>(Renderer::maxPictureSide));
 }
@@ -44,7 +52,11 @@ DrawList Painter::survey(Node& root, const Transform& toPixels, Bounds area) {
 
 void Painter::collect(Node& node, const View& parentView, Bounds clip, DrawList& items) {
     if (node.hidden()) return;
-    if (isEmpty(intersectionOf(parentView.toPixels.apply(node.extentInParent()), clip))) return;
+    const Bounds extent = parentView.toPixels.apply(node.extentInParent());
+    if (isEmpty(intersectionOf(extent, clip))) {
+        if (purpose_ == Purpose::Frame && !isEmpty(intersectionOf(extent, reachOf(clip)))) prepare(node);
+        return;
+    }
     const View view{parentView.toPixels * node.toParent(), parentView.alpha * node.placement().alpha};
     if (view.alpha < faintestAlpha || !view.toPixels.inverse()) return;
 
@@ -54,6 +66,15 @@ void Painter::collect(Node& node, const View& parentView, Bounds clip, DrawList&
     }
     if (node.look().clipped) clip = intersectionOf(clip, snapped(view.toPixels.apply(node.box())));
     collectContents(node, view, clip, items);
+}
+
+void Painter::prepare(Node& node) {
+    if (node.hidden()) return;
+    node.prepare(*this);
+    if (Artwork* mask = node.mask()) tree_.renderer.prepare(mask->pictureFor(tree_, windowScale_));
+    if (const GroupNode* group = node.asGroup()) {
+        for (const auto& child : group->children()) prepare(*child);
+    }
 }
 
 void Painter::collectContents(Node& node, const View& view, Bounds clip, DrawList& items) {
@@ -75,10 +96,14 @@ void Painter::paint(const DrawList& items) {
     }
 }
 
+void Painter::paintLayers(const DrawList& items) {
+    for (const DrawItem& item : items) {
+        if (item.layered) refreshLayer(*item.node, item.view.toPixels);
+    }
+}
+
 /// The layer lies in the node's own space, so moving, turning or fading the node costs no repainting.
-void Painter::paintLayered(const DrawItem& item) {
-    Node& node = *item.node;
-    const Transform& toPixels = item.view.toPixels;
+void Painter::refreshLayer(Node& node, const Transform& toPixels) {
     const Bounds region = intersectionOf(*node.window(), node.extent());
     if (isEmpty(region)) return;
     const Size pixels{layerSide(region.width() * toPixels.xScale()),
@@ -90,8 +115,17 @@ void Painter::paintLayered(const DrawItem& item) {
         auto picture = tree_.renderer.layer(pixels, cached.picture, [&] { fillLayer(node, region, pixels); });
         node.layer = {std::move(picture), region, pixels, node.revision()};
     }
+}
 
-    Mesh mesh = quad(region, toPixels);
+void Painter::paintLayered(const DrawItem& item) {
+    Node& node = *item.node;
+    refreshLayer(node, item.view.toPixels);
+    const CachedLayer& cached = node.layer;
+    if (!cached.picture || isEmpty(cached.region)) return;
+
+    const Transform& toPixels = item.view.toPixels;
+    const Size pixels = cached.pixels;
+    Mesh mesh = quad(cached.region, toPixels);
     if (toPixels.upright() && std::max(pixels.w, pixels.h) < Renderer::maxPictureSide) {
         // Pixel for pixel, to stay sharp.
         const Point corner{snapped(mesh.vertices.front().at.x), snapped(mesh.vertices.front().at.y)};

@@ -30,6 +30,9 @@ public:
 
     /// Back to front, without what is hidden, outside `area` or under something opaque that fills it.
     DrawList survey(Node& root, const Transform& toPixels, Bounds area);
+    /// Brings the layers of masked nodes up to date before the frame, which would otherwise be broken off
+    /// to paint each of them.
+    void paintLayers(const DrawList& items);
     void paint(const DrawList& items);
 
     bool wantsAnotherFrame() const { return wantsAnotherFrame_; }
@@ -49,7 +52,9 @@ public:
 
 private:
     void collect(Node& node, const View& parentView, Bounds clip, DrawList& items);
+    void prepare(Node& node);
     void collectContents(Node& node, const View& view, Bounds clip, DrawList& items);
+    void refreshLayer(Node& node, const Transform& toPixels);
     void paintLayered(const DrawItem& item);
     void fillLayer(Node& node, Bounds region, Size pixels);
     void setClip(Bounds clip);
