@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "desktop/graphics/draw_batcher.hpp"
 #include "desktop/graphics/fonts.hpp"
 #include "desktop/graphics/graphics_context.hpp"
 #include "desktop/graphics/image_cache.hpp"
@@ -85,17 +86,18 @@ struct SdlRenderer::State {
 
     /// Runs `action` with another target, then goes back to the one before and to its clipping.
     void on(SDL_Texture* target, const std::function<void()>& action) {
+        draws.flush(sdl());
         SDL_Texture* outerTarget = SDL_GetRenderTarget(sdl());
-        SDL_Rect outerClip;
-        SDL_RenderGetClipRect(sdl(), &outerClip);
+        const auto outerClip = std::exchange(clip, std::nullopt);
         SDL_SetRenderTarget(sdl(), target);
-        SDL_RenderSetClipRect(sdl(), nullptr);
         action();
+        draws.flush(sdl());
         SDL_SetRenderTarget(sdl(), outerTarget);
-        SDL_RenderSetClipRect(sdl(), SDL_RectEmpty(&outerClip) ? nullptr : &outerClip);
+        clip = outerClip;
     }
 
     void clear(Uint8 alpha) {
+        draws.flush(sdl());
         SDL_SetRenderDrawColor(sdl(), 0, 0, 0, alpha);
         SDL_RenderClear(sdl());
     }
@@ -106,6 +108,8 @@ struct SdlRenderer::State {
     Fonts fonts;
     ImageCache images;
     std::vector<SDL_Vertex> vertices;
+    DrawBatcher draws;
+    std::optional<SDL_Rect> clip;
     // Textures must go before the context that they belong to.
     std::optional<GraphicsContext> context;
     SdlHandle<SDL_Texture> memoryScreen;
@@ -217,6 +221,7 @@ std::shared_ptr<Picture> SdlRenderer::snapshot(Size size, double sigma, const st
     state_->on(target.get(), [&] {
         state_->clear(solidAlpha);
         paint();
+        state_->draws.flush(state_->sdl());
         SDL_RenderReadPixels(state_->sdl(), nullptr, bitmapFormat, bitmap->pixels, bitmap->pitch);
     });
     if (sigma > 0) bitmap = blurred(std::move(bitmap), sigma);
@@ -229,8 +234,7 @@ std::shared_ptr<Picture> SdlRenderer::snapshot(Size size, double sigma, const st
 }
 
 void SdlRenderer::clip(engine::Bounds area) {
-    const SDL_Rect rect{whole(area.left), whole(area.top), whole(area.width()), whole(area.height())};
-    SDL_RenderSetClipRect(state_->sdl(), &rect);
+    state_->clip = SDL_Rect{whole(area.left), whole(area.top), whole(area.width()), whole(area.height())};
 }
 
 bool SdlRenderer::draw(const engine::Mesh& mesh, const engine::Paint& paint) {
@@ -238,9 +242,6 @@ bool SdlRenderer::draw(const engine::Mesh& mesh, const engine::Paint& paint) {
     if (paint.picture) {
         texture = state_->textureOf(paint.picture, paint.shrink);
         if (!texture) return false;
-        SDL_SetTextureBlendMode(texture, blendModeOf(paint.blend));
-    } else {
-        SDL_SetRenderDrawBlendMode(state_->sdl(), blendModeOf(paint.blend));
     }
 
     auto& vertices = state_->vertices;
@@ -251,8 +252,7 @@ bool SdlRenderer::draw(const engine::Mesh& mesh, const engine::Paint& paint) {
                                       std::clamp(vertex.inPicture.y, 0.0, 1.0)};
         vertices.push_back({toSdl(vertex.at), premultiplied(paint.color, vertex.coverage), toSdl(inPicture)});
     }
-    SDL_RenderGeometry(state_->sdl(), texture, vertices.data(), static_cast<int>(vertices.size()),
-                       mesh.triangles.data(), static_cast<int>(mesh.triangles.size()));
+    state_->draws.add({texture, blendModeOf(paint.blend), state_->clip}, vertices, mesh.triangles);
     return true;
 }
 
