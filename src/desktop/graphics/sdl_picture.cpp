@@ -46,8 +46,23 @@ SdlHandle<SDL_Texture> createTexture(SDL_Renderer* renderer, SDL_TextureAccess a
 SdlPicture::SdlPicture(engine::Size size, Source source, Reductions reductions, SourceThread sourceThread)
     : size_(size), source_(std::move(source)), reductions_(reductions), sourceThread_(sourceThread) {}
 
-SdlPicture::SdlPicture(engine::Size size, SdlHandle<SDL_Texture> target) : size_(size) {
-    if (target) textures_.push_back(std::move(target));
+SdlPicture::SdlPicture(engine::Size size, SdlHandle<SDL_Texture> texture) : size_(size) {
+    if (texture) textures_.push_back(std::move(texture));
+}
+
+SdlPicture::SdlPicture(engine::Size size, std::shared_ptr<const LayerAtlas::Slot> slot)
+    : size_(size), slot_(std::move(slot)) {}
+
+SDL_Rect SdlPicture::room() const {
+    if (slot_) return slot_->room;
+    return {0, 0, static_cast<int>(size_.w), static_cast<int>(size_.h)};
+}
+
+SDL_FRect SdlPicture::placeInTexture() const {
+    if (!slot_) return {0, 0, 1, 1};
+    const auto side = static_cast<float>(slot_->pageSide);
+    return {static_cast<float>(slot_->room.x) / side, static_cast<float>(slot_->room.y) / side,
+            static_cast<float>(size_.w) / side, static_cast<float>(size_.h) / side};
 }
 
 void SdlPicture::prepare(PictureDecoder& decoder) {
@@ -60,6 +75,7 @@ void SdlPicture::prepare(PictureDecoder& decoder) {
 }
 
 SDL_Texture* SdlPicture::texture(SDL_Renderer* renderer, double shrink) {
+    if (slot_) return slot_->page();
     if (textures_.empty() && source_ && !broken_) upload(renderer);
     if (textures_.empty()) return nullptr;
     std::size_t level = 0;
@@ -68,6 +84,7 @@ SDL_Texture* SdlPicture::texture(SDL_Renderer* renderer, double shrink) {
 }
 
 std::size_t SdlPicture::textureBytes() const {
+    if (slot_) return static_cast<std::size_t>(slot_->room.w) * slot_->room.h * sizeof(Uint32);
     if (textures_.empty() && !decoding_) return 0;
     const auto full = static_cast<std::size_t>(size_.w * size_.h) * sizeof(Uint32);
     return textures_.size() > 1 || (decoding_ && reductions_ == Reductions::Halves) ? full * 4 / 3 : full;
@@ -75,6 +92,7 @@ std::size_t SdlPicture::textureBytes() const {
 
 void SdlPicture::dropTextures() {
     textures_.clear();
+    slot_.reset();
     decoding_.reset();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop/graphics/bitmap.hpp"
+#include "desktop/graphics/layer_atlas.hpp"
 #include "engine/device/renderer.hpp"
 
 namespace desktop {
@@ -24,11 +25,17 @@ public:
     SdlPicture(engine::Size size, Source source, Reductions reductions,
                SourceThread sourceThread = SourceThread::Drawing);
     /// A layer, which has no source: it is lost when its texture is dropped.
-    SdlPicture(engine::Size size, SdlHandle<SDL_Texture> target);
+    SdlPicture(engine::Size size, SdlHandle<SDL_Texture> texture);
+    /// A layer in a page that it shares.
+    SdlPicture(engine::Size size, std::shared_ptr<const LayerAtlas::Slot> slot);
 
     engine::Size size() const override { return size_; }
-    bool lost() const override { return isLayer() && textures_.empty(); }
+    bool lost() const override { return isLayer() && textures_.empty() && !(slot_ && slot_->page()); }
     bool isLayer() const { return !source_; }
+    /// Where a layer may be painted, in the pixels of its texture.
+    SDL_Rect room() const;
+    /// Where it lies in its texture, in fractions of the texture's sides.
+    SDL_FRect placeInTexture() const;
 
     /// Whether it has yet to be decoded, and may be on the decoder's thread.
     bool awaitsDecoding() const {
@@ -58,6 +65,7 @@ private:
     Reductions reductions_ = Reductions::None;
     SourceThread sourceThread_ = SourceThread::Drawing;
     std::vector<SdlHandle<SDL_Texture>> textures_;
+    std::shared_ptr<const LayerAtlas::Slot> slot_;
     std::shared_ptr<Decoding> decoding_;
     bool opaque_ = false;
     bool broken_ = false;
