@@ -14,12 +14,26 @@ namespace {
 constexpr int smallestReduction = 8;
 /// Smoothing copes with a little less than two pixels to one; beyond that the next half is drawn.
 constexpr double greatestShrink = 1.8;
+/// A picture prepared ahead may be drawn a little larger than foreseen.
+constexpr double foresight = 1.25;
+
+/// How many times the picture is halved for that shrink.
+std::size_t levelFor(double shrink) {
+    std::size_t level = 0;
+    for (; shrink > greatestShrink && level < 32; shrink /= 2) ++level;
+    return level;
+}
+
+std::size_t bytesOf(const SDL_Surface& bitmap) {
+    return static_cast<std::size_t>(bitmap.w) * bitmap.h * sizeof(Uint32);
+}
 
 }  // namespace
 
 /// The picture and its smaller copies, largest first, in memory.
 struct SdlPicture::Decoded {
     std::vector<Bitmap> levels;
+    std::size_t first = 0;  ///< How many times the picture was halved for the first of them.
     bool opaque = false;
 };
 
@@ -65,10 +79,11 @@ SDL_FRect SdlPicture::placeInTexture() const {
             static_cast<float>(size_.w) / side, static_cast<float>(size_.h) / side};
 }
 
-void SdlPicture::prepare(PictureDecoder& decoder) {
+void SdlPicture::prepare(PictureDecoder& decoder, double shrink) {
     if (!awaitsDecoding() || decoding_) return;
+    const std::size_t first = reductions_ == Reductions::Halves ? levelFor(shrink / foresight) : 0;
     decoding_ = std::make_shared<Decoding>(
-        [source = source_, reductions = reductions_] { return decode(source, reductions); });
+        [source = source_, reductions = reductions_, first] { return decode(source, reductions, first); });
     decoder.post([pending = std::weak_ptr(decoding_)] {
         if (const auto decoding = pending.lock()) decoding->runUnlessClaimed();
     });
@@ -78,16 +93,26 @@ SDL_Texture* SdlPicture::texture(SDL_Renderer* renderer, double shrink) {
     if (slot_) return slot_->page();
     if (textures_.empty() && source_ && !broken_) upload(renderer);
     if (textures_.empty()) return nullptr;
-    std::size_t level = 0;
-    for (; shrink > greatestShrink && level + 1 < textures_.size(); shrink /= 2) ++level;
-    return textures_[level].get();
+    const std::size_t level = levelFor(shrink);
+    if (level < firstLevel_ && source_) {
+        textures_.clear();
+        upload(renderer);
+        if (textures_.empty()) return nullptr;
+    }
+    return textures_[std::min(level - std::min(level, firstLevel_), textures_.size() - 1)].get();
+}
+
+bool SdlPicture::opaqueOnceDecoded(SDL_Renderer* renderer) {
+    if (textures_.empty() && source_ && !broken_) upload(renderer);
+    return opaque_;
 }
 
 std::size_t SdlPicture::textureBytes() const {
     if (slot_) return static_cast<std::size_t>(slot_->room.w) * slot_->room.h * sizeof(Uint32);
-    if (textures_.empty() && !decoding_) return 0;
+    if (!textures_.empty()) return bytes_;
+    if (!decoding_) return 0;
     const auto full = static_cast<std::size_t>(size_.w * size_.h) * sizeof(Uint32);
-    return textures_.size() > 1 || (decoding_ && reductions_ == Reductions::Halves) ? full * 4 / 3 : full;
+    return reductions_ == Reductions::Halves ? full * 4 / 3 : full;
 }
 
 void SdlPicture::dropTextures() {
@@ -96,7 +121,7 @@ void SdlPicture::dropTextures() {
     decoding_.reset();
 }
 
-SdlPicture::Decoded SdlPicture::decode(const Source& source, Reductions reductions) {
+SdlPicture::Decoded SdlPicture::decode(const Source& source, Reductions reductions, std::size_t first) {
     Decoded decoded;
     Bitmap bitmap = source();
     decoded.opaque = bitmap && isOpaque(*bitmap);
@@ -104,7 +129,12 @@ SdlPicture::Decoded SdlPicture::decode(const Source& source, Reductions reductio
         const bool smallest =
             reductions == Reductions::None || std::min(bitmap->w, bitmap->h) <= smallestReduction;
         Bitmap next = smallest ? nullptr : halved(*bitmap);
-        decoded.levels.push_back(std::move(bitmap));
+        // The smallest is kept even when more halves were asked for.
+        if (decoded.first >= first || smallest) {
+            decoded.levels.push_back(std::move(bitmap));
+        } else {
+            ++decoded.first;
+        }
         bitmap = std::move(next);
     }
     return decoded;
@@ -116,14 +146,17 @@ void SdlPicture::upload(SDL_Renderer* renderer) {
         decoding->runUnlessClaimed();
         decoded = decoding->result.get();
     } else {
-        decoded = decode(source_, reductions_);
+        decoded = decode(source_, reductions_, 0);
     }
 
     opaque_ = decoded.opaque;
+    firstLevel_ = decoded.first;
+    bytes_ = 0;
     for (const Bitmap& bitmap : decoded.levels) {
         auto texture = createTexture(renderer, SDL_TEXTUREACCESS_STATIC, bitmap->w, bitmap->h);
         if (!texture || SDL_UpdateTexture(texture.get(), nullptr, bitmap->pixels, bitmap->pitch) != 0) break;
         textures_.push_back(std::move(texture));
+        bytes_ += bytesOf(*bitmap);
     }
     broken_ = textures_.empty();
 }

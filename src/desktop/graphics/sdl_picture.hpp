@@ -41,12 +41,15 @@ public:
     bool awaitsDecoding() const {
         return textures_.empty() && !broken_ && source_ && sourceThread_ == SourceThread::Any;
     }
-    /// Starts decoding it on the decoder's thread, unless that has begun already.
-    void prepare(PictureDecoder& decoder);
+    /// Starts decoding it on the decoder's thread, unless that has begun already, keeping only the copies
+    /// that `shrink` calls for and smaller ones; a larger one is decoded again when it is needed.
+    void prepare(PictureDecoder& decoder, double shrink);
     /// Null when the picture does not decode.
     SDL_Texture* texture(SDL_Renderer* renderer, double shrink = 1);
     /// Known once it has had a texture.
     bool opaque() const { return opaque_; }
+    /// Decodes it, should that be needed to tell.
+    bool opaqueOnceDecoded(SDL_Renderer* renderer);
     /// Counts what a decoding under way will need too.
     std::size_t textureBytes() const;
     /// A decoding under way is forgotten as well.
@@ -56,8 +59,8 @@ private:
     struct Decoded;
     struct Decoding;
 
-    /// On any thread.
-    static Decoded decode(const Source& source, Reductions reductions);
+    /// On any thread. Copies larger than the `first` are left out.
+    static Decoded decode(const Source& source, Reductions reductions, std::size_t first);
     void upload(SDL_Renderer* renderer);
 
     engine::Size size_;
@@ -65,6 +68,8 @@ private:
     Reductions reductions_ = Reductions::None;
     SourceThread sourceThread_ = SourceThread::Drawing;
     std::vector<SdlHandle<SDL_Texture>> textures_;
+    std::size_t firstLevel_ = 0;  ///< Of the largest texture: how many times the picture was halved for it.
+    std::size_t bytes_ = 0;       ///< Of the textures.
     std::shared_ptr<const LayerAtlas::Slot> slot_;
     std::shared_ptr<Decoding> decoding_;
     bool opaque_ = false;

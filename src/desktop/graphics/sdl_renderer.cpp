@@ -238,16 +238,18 @@ std::shared_ptr<Picture> SdlRenderer::load(const engine::FileRef& file, engine::
 }
 
 bool SdlRenderer::opaque(const std::shared_ptr<Picture>& picture) {
-    const auto& own = static_cast<const SdlPicture&>(*picture);
-    return own.opaque() || (state_->textureOf(picture) && own.opaque());
+    const auto own = std::static_pointer_cast<SdlPicture>(picture);
+    if (own->opaque()) return true;
+    state_->textures.noteUse(own);
+    return own->opaqueOnceDecoded(state_->sdl());
 }
 
-void SdlRenderer::prepare(const std::shared_ptr<Picture>& picture) {
+void SdlRenderer::prepare(const std::shared_ptr<Picture>& picture, double shrink) {
     const auto own = std::static_pointer_cast<SdlPicture>(picture);
     if (!own->awaitsDecoding()) return;
     // Noted first, so that room is made for it as for any picture about to be drawn.
     state_->textures.noteUse(own);
-    own->prepare(state_->decoder);
+    own->prepare(state_->decoder, shrink);
 }
 
 engine::FontMetrics SdlRenderer::metrics(const std::string& font) {

@@ -33,7 +33,7 @@ public:
     engine::Size outputSize() const override;
     std::shared_ptr<engine::Picture> load(const engine::FileRef& file, engine::PictureUse use) override;
     bool opaque(const std::shared_ptr<engine::Picture>& picture) override;
-    void prepare(const std::shared_ptr<engine::Picture>& picture) override;
+    void prepare(const std::shared_ptr<engine::Picture>& picture, double shrink) override;
     engine::FontMetrics metrics(const std::string& font) override;
     double advance(std::string_view line, const std::string& font) override;
     engine::Lettering letter(const std::string& line, const std::string& font, double fontSize) override;

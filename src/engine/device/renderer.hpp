@@ -74,8 +74,9 @@ public:
     /// file is proved to decode now, and the picture stays as it is whatever becomes of the file.
     virtual std::shared_ptr<Picture> load(const FileRef& file, PictureUse use) = 0;
     virtual bool opaque(const std::shared_ptr<Picture>& picture) = 0;
-    /// For a picture about to come into sight: its decoding may start now, away from the frames.
-    virtual void prepare(const std::shared_ptr<Picture>& /*picture*/) {}
+    /// For a picture about to come into sight, likely to be drawn with that `Paint::shrink`: its decoding may
+    /// start now, away from the frames.
+    virtual void prepare(const std::shared_ptr<Picture>& /*picture*/, double /*shrink*/) {}
 
     virtual FontMetrics metrics(const std::string& font) = 0;
     /// The width of a line of valid UTF-8 in a font of size 1.

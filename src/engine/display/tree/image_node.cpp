@@ -41,8 +41,10 @@ bool ImageNode::opaque(Painter& painter) {
     return look().fill.a >= 1 && tree().renderer.opaque(picture(painter));
 }
 
-void ImageNode::prepare(Painter& painter) {
-    if (artwork_) tree().renderer.prepare(picture(painter));
+void ImageNode::prepare(Painter& painter, const View& view) {
+    if (!artwork_) return;
+    const auto& shown = picture(painter);
+    tree().renderer.prepare(shown, part_ ? 1 : shrinkOf(*shown, look().size, view.toPixels));
 }
 
 void ImageNode::release() {

@@ -15,7 +15,7 @@ public:
 
     void paint(Painter& painter, const View& view) override;
     bool opaque(Painter& painter) override;
-    void prepare(Painter& painter) override;
+    void prepare(Painter& painter, const View& view) override;
 
 private:
     void release() override;

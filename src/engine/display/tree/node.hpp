@@ -114,8 +114,8 @@ public:
     virtual void paint(Painter& /*painter*/, const View& /*view*/) {}
     /// Whether it would hide all that lies under its box, when upright and at full alpha.
     virtual bool opaque(Painter& /*painter*/) { return false; }
-    /// Readies its own pictures, when it is about to come into sight.
-    virtual void prepare(Painter& /*painter*/) {}
+    /// Readies its own pictures, when it is about to come into sight where `view` places it.
+    virtual void prepare(Painter& /*painter*/, const View& /*view*/) {}
 
     std::string name;
     InputListeners input;

@@ -54,7 +54,8 @@ void Painter::collect(Node& node, const View& parentView, Bounds clip, DrawList&
     if (node.hidden()) return;
     const Bounds extent = parentView.toPixels.apply(node.extentInParent());
     if (isEmpty(intersectionOf(extent, clip))) {
-        if (purpose_ == Purpose::Frame && !isEmpty(intersectionOf(extent, reachOf(clip)))) prepare(node);
+        if (purpose_ == Purpose::Frame && !isEmpty(intersectionOf(extent, reachOf(clip))))
+            prepare(node, parentView);
         return;
     }
     const View view{parentView.toPixels * node.toParent(), parentView.alpha * node.placement().alpha};
@@ -68,12 +69,17 @@ void Painter::collect(Node& node, const View& parentView, Bounds clip, DrawList&
     collectContents(node, view, clip, items);
 }
 
-void Painter::prepare(Node& node) {
+void Painter::prepare(Node& node, const View& parentView) {
     if (node.hidden()) return;
-    node.prepare(*this);
-    if (Artwork* mask = node.mask()) tree_.renderer.prepare(mask->pictureFor(tree_, windowScale_));
+    const View view{parentView.toPixels * node.toParent(), parentView.alpha};
+    node.prepare(*this, view);
+    if (Artwork* mask = node.mask()) {
+        const auto& picture = mask->pictureFor(tree_, windowScale_);
+        tree_.renderer.prepare(picture,
+                               shrinkOf(*picture, mask->size(), view.toPixels * node.maskTransform()));
+    }
     if (const GroupNode* group = node.asGroup()) {
-        for (const auto& child : group->children()) prepare(*child);
+        for (const auto& child : group->children()) prepare(*child, view);
     }
 }
 

@@ -52,7 +52,7 @@ public:
 
 private:
     void collect(Node& node, const View& parentView, Bounds clip, DrawList& items);
-    void prepare(Node& node);
+    void prepare(Node& node, const View& parentView);
     void collectContents(Node& node, const View& view, Bounds clip, DrawList& items);
     void refreshLayer(Node& node, const Transform& toPixels);
     void paintLayered(const DrawItem& item);
