@@ -1,6 +1,7 @@
 #include "desktop/graphics/layer_atlas.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "desktop/graphics/sdl_picture.hpp"
 
@@ -8,10 +9,10 @@ namespace desktop {
 
 namespace {
 
-constexpr int pagePixels = 1024;
+constexpr int largestPage = 1024;
 /// Sizes are rounded up to this, so that layers of nearly one size share a page.
 constexpr int sizeStep = 32;
-constexpr int largestShared = pagePixels / 2;
+constexpr int largestShared = largestPage / 2;
 
 int rounded(int side) {
     return (side + sizeStep - 1) / sizeStep * sizeStep;
@@ -19,57 +20,71 @@ int rounded(int side) {
 
 }  // namespace
 
-/// A page holds slots of one size only, in rows.
-struct LayerAtlas::Slot::Page {
+/// A page holds rooms of one size only, in rows.
+struct LayerAtlas::Page {
     SdlHandle<SDL_Texture> texture;
-    int width = 0;
-    int height = 0;
-    int slots = 0;
+    int roomWidth = 0;
+    int roomHeight = 0;
+    int across = 0;
+    int down = 0;
     std::vector<int> free;
 
     SDL_Rect room(int index) const {
-        const int perRow = pagePixels / width;
-        return {index % perRow * width, index / perRow * height, width, height};
+        return {index % across * roomWidth, index / across * roomHeight, roomWidth, roomHeight};
     }
 };
 
-SDL_Texture* LayerAtlas::Slot::page() const {
-    return owner->texture.get();
-}
+LayerAtlas::Slot::Slot(std::shared_ptr<Page> page, int index)
+    : page_(std::move(page)), index_(index), room_(page_->room(index)) {}
 
 LayerAtlas::Slot::~Slot() {
-    owner->free.push_back(index);
+    page_->free.push_back(index_);
+}
+
+SDL_Texture* LayerAtlas::Slot::page() const {
+    return page_->texture.get();
+}
+
+int LayerAtlas::Slot::pageWidth() const {
+    return page_->across * page_->roomWidth;
+}
+
+int LayerAtlas::Slot::pageHeight() const {
+    return page_->down * page_->roomHeight;
 }
 
 std::shared_ptr<const LayerAtlas::Slot> LayerAtlas::reserve(SDL_Renderer* renderer, int width, int height) {
     // One transparent pixel beyond the layer keeps smoothing from taking anything from a neighbour.
-    const int slotWidth = rounded(width + 1);
-    const int slotHeight = rounded(height + 1);
-    if (std::max(slotWidth, slotHeight) > largestShared) return nullptr;
+    const int roomWidth = rounded(width + 1);
+    const int roomHeight = rounded(height + 1);
+    if (std::max(roomWidth, roomHeight) > largestShared) return nullptr;
 
     std::erase_if(pages_, [](const auto& page) {
-        return static_cast<int>(page->free.size()) == page->slots && page.use_count() == 1;
+        return std::cmp_equal(page->free.size(), page->across * page->down) && page.use_count() == 1;
     });
-    auto page = std::ranges::find_if(pages_, [&](const auto& candidate) {
-        return candidate->width == slotWidth && candidate->height == slotHeight && !candidate->free.empty();
-    });
+    const auto ofThisSize = [&](const auto& page) {
+        return page->roomWidth == roomWidth && page->roomHeight == roomHeight;
+    };
+    auto page = std::ranges::find_if(
+        pages_, [&](const auto& page) { return ofThisSize(page) && !page->free.empty(); });
     if (page == pages_.end()) {
-        auto texture = createTexture(renderer, SDL_TEXTUREACCESS_STATIC, pagePixels, pagePixels);
+        // Each new page of a size has room for more, so that a size seldom used takes little memory.
+        const auto earlier = std::ranges::count_if(pages_, ofThisSize);
+        const int most = 2 << std::min<int>(static_cast<int>(earlier), 8);
+        const int across = std::min(largestPage / roomWidth, most);
+        const int down = std::min(largestPage / roomHeight, most);
+        auto texture =
+            createTexture(renderer, SDL_TEXTUREACCESS_TARGET, across * roomWidth, down * roomHeight);
         if (!texture) return nullptr;
-        const int slots = (pagePixels / slotWidth) * (pagePixels / slotHeight);
         auto fresh =
-            std::make_shared<Slot::Page>(Slot::Page{std::move(texture), slotWidth, slotHeight, slots, {}});
-        for (int index = slots - 1; index >= 0; --index) fresh->free.push_back(index);
+            std::make_shared<Page>(Page{std::move(texture), roomWidth, roomHeight, across, down, {}});
+        for (int index = across * down - 1; index >= 0; --index) fresh->free.push_back(index);
         page = pages_.insert(pages_.end(), std::move(fresh));
     }
 
-    auto slot = std::make_shared<Slot>();
-    slot->owner = *page;
-    slot->index = (*page)->free.back();
+    const int index = (*page)->free.back();
     (*page)->free.pop_back();
-    slot->room = (*page)->room(slot->index);
-    slot->pageSide = pagePixels;
-    return slot;
+    return std::make_shared<const Slot>(*page, index);
 }
 
 void LayerAtlas::clear() {

@@ -68,15 +68,16 @@ SdlPicture::SdlPicture(engine::Size size, std::shared_ptr<const LayerAtlas::Slot
     : size_(size), slot_(std::move(slot)) {}
 
 SDL_Rect SdlPicture::room() const {
-    if (slot_) return slot_->room;
+    if (slot_) return slot_->room();
     return {0, 0, static_cast<int>(size_.w), static_cast<int>(size_.h)};
 }
 
 SDL_FRect SdlPicture::placeInTexture() const {
     if (!slot_) return {0, 0, 1, 1};
-    const auto side = static_cast<float>(slot_->pageSide);
-    return {static_cast<float>(slot_->room.x) / side, static_cast<float>(slot_->room.y) / side,
-            static_cast<float>(size_.w) / side, static_cast<float>(size_.h) / side};
+    const auto width = static_cast<float>(slot_->pageWidth());
+    const auto height = static_cast<float>(slot_->pageHeight());
+    return {static_cast<float>(slot_->room().x) / width, static_cast<float>(slot_->room().y) / height,
+            static_cast<float>(size_.w) / width, static_cast<float>(size_.h) / height};
 }
 
 void SdlPicture::prepare(PictureDecoder& decoder, double shrink) {
@@ -108,7 +109,7 @@ bool SdlPicture::opaqueOnceDecoded(SDL_Renderer* renderer) {
 }
 
 std::size_t SdlPicture::textureBytes() const {
-    if (slot_) return static_cast<std::size_t>(slot_->room.w) * slot_->room.h * sizeof(Uint32);
+    if (slot_) return static_cast<std::size_t>(slot_->room().w) * slot_->room().h * sizeof(Uint32);
     if (!textures_.empty()) return bytes_;
     if (!decoding_) return 0;
     const auto full = static_cast<std::size_t>(size_.w * size_.h) * sizeof(Uint32);

@@ -29,14 +29,6 @@ constexpr std::size_t leastTextureBudget = 10'000'000;
 constexpr Uint8 clearAlpha = 0;
 constexpr Uint8 solidAlpha = 255;
 
-/// Easels grow in steps, so that layers of nearly one size share one.
-constexpr int easelStep = 256;
-
-constexpr unsigned glTexture2d = 0x0DE1;
-constexpr unsigned glTextureRectangle = 0x84F5;
-using CopyTexSubImage = void (*)(unsigned target, int level, int xOffset, int yOffset, int x, int y,
-                                 int width, int height);
-
 int whole(double pixels) {
     return static_cast<int>(std::lround(pixels));
 }
@@ -94,15 +86,21 @@ struct SdlRenderer::State {
         return memoryScreen.get();
     }
 
-    /// Runs `action` with another target, then goes back to the one before and to its clipping.
-    void on(SDL_Texture* target, const std::function<void()>& action) {
+    /// Runs `action` with another target, or a part of one, then goes back to the one before and to its part
+    /// and clipping.
+    void on(SDL_Texture* target, const std::function<void()>& action,
+            const std::optional<SDL_Rect>& part = std::nullopt) {
         draws.flush(sdl());
         SDL_Texture* outerTarget = SDL_GetRenderTarget(sdl());
+        SDL_Rect outerPart;
+        SDL_RenderGetViewport(sdl(), &outerPart);
         const auto outerClip = std::exchange(clip, std::nullopt);
         SDL_SetRenderTarget(sdl(), target);
+        if (part) SDL_RenderSetViewport(sdl(), &*part);
         action();
         draws.flush(sdl());
         SDL_SetRenderTarget(sdl(), outerTarget);
+        SDL_RenderSetViewport(sdl(), &outerPart);
         clip = outerClip;
     }
 
@@ -112,65 +110,12 @@ struct SdlRenderer::State {
         SDL_RenderClear(sdl());
     }
 
-    struct LayerCopying {
-        CopyTexSubImage copy = nullptr;
-        unsigned textureKind = glTexture2d;
-    };
-
-    /// Where OpenGL allows, layers are painted on an easel and copied into pages that they share, so that
-    /// drawing many of them switches no texture. Elsewhere each layer is a target of its own.
-    bool copiesLayers() {
-        if (!layerCopying) layerCopying = startCopying();
-        return layerCopying->copy != nullptr;
-    }
-
-    LayerCopying startCopying() {
-        SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(sdl(), &info) != 0 || std::string_view(info.name) != "opengl") return {};
-        // A texture's far edge tells whether SDL makes rectangle textures or ordinary ones.
-        const auto probe = createTexture(sdl(), SDL_TEXTUREACCESS_STATIC, 2, 2);
-        float right = 0;
-        float bottom = 0;
-        if (!probe || SDL_GL_BindTexture(probe.get(), &right, &bottom) != 0) return {};
-        SDL_GL_UnbindTexture(probe.get());
-        return {reinterpret_cast<CopyTexSubImage>(SDL_GL_GetProcAddress("glCopyTexSubImage2D")),
-                right > 1 ? glTextureRectangle : glTexture2d};
-    }
-
-    /// For the layer being painted, which may lie within another.
-    SDL_Texture* easel(int width, int height) {
-        if (easels.size() <= easelDepth) easels.resize(easelDepth + 1);
-        auto& easel = easels[easelDepth];
-        int easelWidth = 0;
-        int easelHeight = 0;
-        if (easel) SDL_QueryTexture(easel.get(), nullptr, nullptr, &easelWidth, &easelHeight);
-        if (easelWidth < width || easelHeight < height) {
-            const auto roomFor = [](int side, int needed) {
-                return std::max(side, std::min((needed + easelStep - 1) / easelStep * easelStep,
-                                               engine::Renderer::maxPictureSide));
-            };
-            easel.reset();
-            easel = createTexture(sdl(), SDL_TEXTUREACCESS_TARGET, roomFor(easelWidth, width),
-                                  roomFor(easelHeight, height));
-        }
-        return easel.get();
-    }
-
-    /// What is left beyond the layer's own pixels must be transparent, so it is cleared too.
-    void clearCorner(const SDL_Rect& room) {
+    /// What is left of the room beyond the layer's own pixels must be transparent, so it is cleared too.
+    void clearRoom(const SDL_Rect& room) {
         SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(sdl(), 0, 0, 0, clearAlpha);
-        const SDL_Rect corner{0, 0, room.w, room.h};
-        SDL_RenderFillRect(sdl(), &corner);
-    }
-
-    /// From the top left of the easel being painted.
-    void copyCorner(SDL_Texture* texture, const SDL_Rect& room) {
-        draws.flush(sdl());
-        SDL_RenderFlush(sdl());
-        if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-        layerCopying->copy(layerCopying->textureKind, 0, room.x, room.y, 0, 0, room.w, room.h);
-        SDL_GL_UnbindTexture(texture);
+        const SDL_Rect all{0, 0, room.w, room.h};
+        SDL_RenderFillRect(sdl(), &all);
     }
 
     SDL_Window* window;
@@ -181,12 +126,9 @@ struct SdlRenderer::State {
     std::vector<SDL_Vertex> vertices;
     DrawBatcher draws;
     std::optional<SDL_Rect> clip;
-    std::optional<LayerCopying> layerCopying;
-    std::size_t easelDepth = 0;
     // Textures must go before the context that they belong to.
     std::optional<GraphicsContext> context;
     SdlHandle<SDL_Texture> memoryScreen;
-    std::vector<SdlHandle<SDL_Texture>> easels;  ///< By depth.
     LayerAtlas atlas;
     TextureKeeper textures;
     // First to go, since its jobs read the files.
@@ -221,7 +163,6 @@ void SdlRenderer::resize(int width, int height) {
 
 void SdlRenderer::discardTextures() {
     state_->textures.dropAll();
-    state_->easels.clear();
     state_->atlas.clear();
 }
 
@@ -284,37 +225,22 @@ std::shared_ptr<Picture> SdlRenderer::layer(Size size, const std::shared_ptr<Pic
                                             const std::function<void()>& paint) {
     State& state = *state_;
     const bool fits = earlier && !earlier->lost() && earlier->size() == size;
-    if (!state.copiesLayers()) {
-        auto picture = fits ? earlier : std::make_shared<SdlPicture>(size, state.createTarget(size));
-        if (SDL_Texture* target = state.textureOf(picture)) {
-            state.on(target, [&] {
-                state.clear(clearAlpha);
-                paint();
-            });
-        }
-        return picture;
-    }
-
-    const int width = whole(size.w);
-    const int height = whole(size.h);
     auto picture = fits ? std::static_pointer_cast<SdlPicture>(earlier) : nullptr;
     if (!picture) {
-        auto slot = state.atlas.reserve(state.sdl(), width, height);
+        auto slot = state.atlas.reserve(state.sdl(), whole(size.w), whole(size.h));
         picture = slot ? std::make_shared<SdlPicture>(size, std::move(slot))
-                       : std::make_shared<SdlPicture>(
-                             size, createTexture(state.sdl(), SDL_TEXTUREACCESS_STATIC, width, height));
+                       : std::make_shared<SdlPicture>(size, state.createTarget(size));
     }
-    SDL_Texture* texture = state.textureOf(picture);
-    const SDL_Rect room = picture->room();
-    SDL_Texture* easel = state.easel(room.w, room.h);
-    if (!texture || !easel) return picture;
-    ++state.easelDepth;
-    state.on(easel, [&] {
-        state.clearCorner(room);
-        paint();
-        state.copyCorner(texture, room);
-    });
-    --state.easelDepth;
+    if (SDL_Texture* target = state.textureOf(picture)) {
+        const SDL_Rect room = picture->room();
+        state.on(
+            target,
+            [&] {
+                state.clearRoom(room);
+                paint();
+            },
+            room);
+    }
     return picture;
 }
 

@@ -72,6 +72,7 @@ void Painter::collect(Node& node, const View& parentView, Bounds clip, DrawList&
 void Painter::prepare(Node& node, const View& parentView) {
     if (node.hidden()) return;
     const View view{parentView.toPixels * node.toParent(), parentView.alpha};
+    if (!view.toPixels.inverse()) return;
     node.prepare(*this, view);
     if (Artwork* mask = node.mask()) {
         const auto& picture = mask->pictureFor(tree_, windowScale_);
@@ -109,9 +110,9 @@ void Painter::paintLayers(const DrawList& items) {
 }
 
 /// The layer lies in the node's own space, so moving, turning or fading the node costs no repainting.
-void Painter::refreshLayer(Node& node, const Transform& toPixels) {
+bool Painter::refreshLayer(Node& node, const Transform& toPixels) {
     const Bounds region = intersectionOf(*node.window(), node.extent());
-    if (isEmpty(region)) return;
+    if (isEmpty(region)) return false;
     const Size pixels{layerSide(region.width() * toPixels.xScale()),
                       layerSide(region.height() * toPixels.yScale())};
 
@@ -121,13 +122,13 @@ void Painter::refreshLayer(Node& node, const Transform& toPixels) {
         auto picture = tree_.renderer.layer(pixels, cached.picture, [&] { fillLayer(node, region, pixels); });
         node.layer = {std::move(picture), region, pixels, node.revision()};
     }
+    return true;
 }
 
 void Painter::paintLayered(const DrawItem& item) {
     Node& node = *item.node;
-    refreshLayer(node, item.view.toPixels);
+    if (!refreshLayer(node, item.view.toPixels)) return;
     const CachedLayer& cached = node.layer;
-    if (!cached.picture || isEmpty(cached.region)) return;
 
     const Transform& toPixels = item.view.toPixels;
     const Size pixels = cached.pixels;

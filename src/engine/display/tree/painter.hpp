@@ -54,7 +54,8 @@ private:
     void collect(Node& node, const View& parentView, Bounds clip, DrawList& items);
     void prepare(Node& node, const View& parentView);
     void collectContents(Node& node, const View& view, Bounds clip, DrawList& items);
-    void refreshLayer(Node& node, const Transform& toPixels);
+    /// False when nothing of the node can be seen.
+    bool refreshLayer(Node& node, const Transform& toPixels);
     void paintLayered(const DrawItem& item);
     void fillLayer(Node& node, Bounds region, Size pixels);
     void setClip(Bounds clip);
