@@ -1,6 +1,7 @@
 #include "desktop/graphics/layer_atlas.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "desktop/graphics/sdl_picture.hpp"
@@ -12,7 +13,8 @@ namespace {
 constexpr int largestPage = 1024;
 /// Sizes are rounded up to this, so that layers of nearly one size share a page.
 constexpr int sizeStep = 32;
-constexpr int largestShared = largestPage / 2;
+/// Larger layers are few, and gain little from sharing.
+constexpr int largestShared = 256;
 
 int rounded(int side) {
     return (side + sizeStep - 1) / sizeStep * sizeStep;
@@ -59,20 +61,18 @@ std::shared_ptr<const LayerAtlas::Slot> LayerAtlas::reserve(SDL_Renderer* render
     const int roomHeight = rounded(height + 1);
     if (std::max(roomWidth, roomHeight) > largestShared) return nullptr;
 
-    std::erase_if(pages_, [](const auto& page) {
-        return std::cmp_equal(page->free.size(), page->across * page->down) && page.use_count() == 1;
-    });
     const auto ofThisSize = [&](const auto& page) {
         return page->roomWidth == roomWidth && page->roomHeight == roomHeight;
     };
     auto page = std::ranges::find_if(
         pages_, [&](const auto& page) { return ofThisSize(page) && !page->free.empty(); });
     if (page == pages_.end()) {
-        // Each new page of a size has room for more, so that a size seldom used takes little memory.
+        // Each new page of a size has room for twice as many, so that a size seldom used takes little memory.
         const auto earlier = std::ranges::count_if(pages_, ofThisSize);
-        const int most = 2 << std::min<int>(static_cast<int>(earlier), 8);
-        const int across = std::min(largestPage / roomWidth, most);
-        const int down = std::min(largestPage / roomHeight, most);
+        const int rooms = 2 << std::min<int>(static_cast<int>(earlier), 16);
+        const int across = std::min(largestPage / roomWidth,
+                                    static_cast<int>(std::ceil(std::sqrt(static_cast<double>(rooms)))));
+        const int down = std::min(largestPage / roomHeight, (rooms + across - 1) / across);
         auto texture =
             createTexture(renderer, SDL_TEXTUREACCESS_TARGET, across * roomWidth, down * roomHeight);
         if (!texture) return nullptr;
@@ -85,6 +85,12 @@ std::shared_ptr<const LayerAtlas::Slot> LayerAtlas::reserve(SDL_Renderer* render
     const int index = (*page)->free.back();
     (*page)->free.pop_back();
     return std::make_shared<const Slot>(*page, index);
+}
+
+void LayerAtlas::sweep() {
+    std::erase_if(pages_, [](const auto& page) {
+        return std::cmp_equal(page->free.size(), page->across * page->down) && page.use_count() == 1;
+    });
 }
 
 void LayerAtlas::clear() {

@@ -41,6 +41,8 @@ public:
 
     /// Null when the layer is too large to share a page, or when no page can be made.
     std::shared_ptr<const Slot> reserve(SDL_Renderer* renderer, int width, int height);
+    /// Lets go of the pages that nothing is on.
+    void sweep();
     /// The slots still held show nothing from then on.
     void clear();
 

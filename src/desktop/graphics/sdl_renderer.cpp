@@ -219,6 +219,7 @@ void SdlRenderer::frame(const std::function<void()>& paint) {
 
     const auto frameBytes = static_cast<std::size_t>(size.w * size.h) * sizeof(Uint32);
     state.textures.endFrame(std::max(textureBudgetFrames * frameBytes, leastTextureBudget));
+    state.atlas.sweep();
 }
 
 std::shared_ptr<Picture> SdlRenderer::layer(Size size, const std::shared_ptr<Picture>& earlier,

@@ -120,6 +120,50 @@ TEST_F(Images, AResourceIsDecodedWhenFirstDrawnAndKeptWhileObjectsComeAndGo) {
     EXPECT_THAT(colorAt({50, 50}), Looks(blue));
 }
 
+TEST_F(Images, APictureDecodedAheadAtASmallSizeIsSharpWhenItIsShownLarger) {
+    const auto stripes = picture("stripes.png", 400, [](int x, int) { return x % 4 < 2 ? white : black; });
+    // Just below the window, at a quarter of its pixels.
+    const auto image = Image::create(stage(), stripes, {50, 126, 50, 50});
+    display().invalidate();
+    display().draw();
+
+    image.moveTo({100, 50});
+    image.setSize({200, 200});
+    const auto frame = pixels();
+    for (int x = 100; x < 140; ++x) ASSERT_THAT(frame.at(x, 100), Looks(x % 4 < 2 ? white : black)) << x;
+}
+
+TEST_F(Images, OverlapsKeepTheirOrderWhileDrawsOfOnePictureAreGathered) {
+    const auto reds = picture("red.png", 8, red);
+    const auto greens = picture("green.png", 8, green);
+    Image::create(stage(), reds, {20, 50, 20, 20});
+    Image::create(stage(), greens, {30, 50, 20, 20});
+    Image::create(stage(), greens, {70, 50, 20, 20});
+    Image::create(stage(), reds, {80, 50, 20, 20});
+    EXPECT_THAT(colorAt({15, 50}), Looks(red));
+    EXPECT_THAT(colorAt({25, 50}), Looks(green));
+    EXPECT_THAT(colorAt({65, 50}), Looks(green));
+    EXPECT_THAT(colorAt({75, 50}), Looks(red));
+}
+
+TEST_F(Images, MaskedImagesOfOneSizeTakeNothingFromEachOther) {
+    const auto mask = picture("mask.png", 32, white);
+    const auto turned = Image::create(stage(), picture("red.png", 8, red), {25, 25, 32, 32});
+    const auto alsoTurned = Image::create(stage(), picture("green.png", 8, green), {75, 75, 32, 32});
+    turned.setMask(mask);
+    alsoTurned.setMask(mask);
+    turned.setRotation(30);
+    alsoTurned.setRotation(-30);
+
+    const auto frame = pixels();
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const Color color = frame.at(x, y);
+            ASSERT_LT(x < 100 && y < 100 ? color.g : color.r, 0.02) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(Images, AMaskHasItsOwnSizeAndFollowsOffsetAndScale) {
     Shape::rect(stage(), {50, 50, 100, 100}, blue);
     const auto image = Image::create(stage(), picture("a.png", 8, red), {50, 50, 80, 80});
