@@ -12,9 +12,9 @@ namespace {
 
 constexpr int largestPage = 1024;
 /// Sizes are rounded up to this, so that layers of nearly one size share a page.
-constexpr int sizeStep = 32;
+constexpr int sizeStep = 16;
 /// Larger layers are few, and gain little from sharing.
-constexpr int largestShared = 256;
+constexpr int largestShared = 160;
 
 int rounded(int side) {
     return (side + sizeStep - 1) / sizeStep * sizeStep;
@@ -69,7 +69,7 @@ std::shared_ptr<const LayerAtlas::Slot> LayerAtlas::reserve(SDL_Renderer* render
     if (page == pages_.end()) {
         // Each new page of a size has room for twice as many, so that a size seldom used takes little memory.
         const auto earlier = std::ranges::count_if(pages_, ofThisSize);
-        const int rooms = 2 << std::min<int>(static_cast<int>(earlier), 16);
+        const int rooms = 1 << std::min<int>(static_cast<int>(earlier), 16);
         const int across = std::min(largestPage / roomWidth,
                                     static_cast<int>(std::ceil(std::sqrt(static_cast<double>(rooms)))));
         const int down = std::min(largestPage / roomHeight, (rooms + across - 1) / across);

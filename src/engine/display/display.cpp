@@ -186,7 +186,6 @@ bool Display::draw() {
     DrawList items = painter.survey(*state.root, fit.toPixels(), fit.area);
     if (!state.mustDraw && items == state.drawn) return false;
 
-    painter.paintLayers(items);
     state.tree.renderer.frame([&] { painter.paint(items); });
     state.drawn = std::move(items);
     state.mustDraw = painter.wantsAnotherFrame();

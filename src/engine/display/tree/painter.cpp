@@ -103,12 +103,6 @@ void Painter::paint(const DrawList& items) {
     }
 }
 
-void Painter::paintLayers(const DrawList& items) {
-    for (const DrawItem& item : items) {
-        if (item.layered) refreshLayer(*item.node, item.view.toPixels);
-    }
-}
-
 /// The layer lies in the node's own space, so moving, turning or fading the node costs no repainting.
 bool Painter::refreshLayer(Node& node, const Transform& toPixels) {
     const Bounds region = intersectionOf(*node.window(), node.extent());

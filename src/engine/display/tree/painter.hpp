@@ -30,9 +30,6 @@ public:
 
     /// Back to front, without what is hidden, outside `area` or under something opaque that fills it.
     DrawList survey(Node& root, const Transform& toPixels, Bounds area);
-    /// Brings the layers of masked nodes up to date before the frame, which would otherwise be broken off
-    /// to paint each of them.
-    void paintLayers(const DrawList& items);
     void paint(const DrawList& items);
 
     bool wantsAnotherFrame() const { return wantsAnotherFrame_; }
