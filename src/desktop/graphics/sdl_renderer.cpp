@@ -186,8 +186,9 @@ bool SdlRenderer::opaque(const std::shared_ptr<Picture>& picture) {
 }
 
 void SdlRenderer::prepare(const std::shared_ptr<Picture>& picture, double shrink) {
+    // Asked for every picture in every frame, and most have been decoded long since.
+    if (!static_cast<const SdlPicture&>(*picture).awaitsDecoding()) return;
     const auto own = std::static_pointer_cast<SdlPicture>(picture);
-    if (!own->awaitsDecoding()) return;
     // Noted first, so that room is made for it as for any picture about to be drawn.
     state_->textures.noteUse(own);
     own->prepare(state_->decoder, shrink);

@@ -44,7 +44,7 @@ bool ImageNode::opaque(Painter& painter) {
 void ImageNode::prepare(Painter& painter, const View& view) {
     if (!artwork_) return;
     const auto& shown = picture(painter);
-    tree().renderer.prepare(shown, part_ ? 1 : shrinkOf(*shown, look().size, view.toPixels));
+    tree().renderer.prepare(shown, part_ ? 1 : painter.shrinkToPrepare(*shown, look().size, view.toPixels));
 }
 
 void ImageNode::release() {

@@ -88,6 +88,12 @@ void Painter::collectContents(Node& node, const View& view, Bounds clip, DrawLis
     if (const GroupNode* group = node.asGroup()) {
         for (const auto& child : group->children()) collect(*child, view, clip, items);
     } else if (node.look().fill.a * view.alpha >= faintestAlpha) {
+        // Decoding starts on the other thread, and the frame decodes alongside it.
+        if (purpose_ == Purpose::Frame) {
+            inSight_ = true;
+            node.prepare(*this, view);
+            inSight_ = false;
+        }
         items.push_back({&node, node.revision(), view, clip});
     }
 }
@@ -160,6 +166,11 @@ void Painter::fillLayer(Node& node, Bounds region, Size pixels) {
 void Painter::setClip(Bounds clip) {
     clip_ = clip;
     tree_.renderer.clip(clip);
+}
+
+double Painter::shrinkToPrepare(const Picture& picture, Size size, const Transform& toPixels) const {
+    // What is in sight now may yet grow.
+    return inSight_ ? 1 : shrinkOf(picture, size, toPixels);
 }
 
 bool Painter::unscaled(const View& view) const {

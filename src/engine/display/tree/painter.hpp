@@ -41,6 +41,8 @@ public:
     double windowScale() const { return windowScale_; }
     bool unscaled(const View& view) const;
     bool inSight(Bounds pixels) const;
+    /// For `Renderer::prepare`.
+    double shrinkToPrepare(const Picture& picture, Size size, const Transform& toPixels) const;
     static Paint paintFor(std::shared_ptr<Picture> picture, Color fill, const View& view);
     /// `source` is reported if its picture does not decode.
     void draw(const Mesh& mesh, const Paint& paint, Artwork* source = nullptr);
@@ -62,6 +64,7 @@ private:
     Purpose purpose_;
     Bounds clip_;
     bool wantsAnotherFrame_ = false;
+    bool inSight_ = false;
     std::vector<FileRef> failures_;
 };
 
