@@ -1,5 +1,18 @@
 // Part of every program that is built with the sanitizers.
 
+#include <cstdlib>
+
+namespace {
+
+/// The leak checker of this compiler misreads the thread-local blocks that the JIT of Mesa's faster software
+/// driver allocates, and crashes when the block lands at a certain place in its page. The plain software
+/// driver loads no JIT. Whoever sets the driver keeps theirs.
+[[gnu::constructor]] void chooseGraphicsDriver() {
+    setenv("GALLIUM_DRIVER", "softpipe", 0);
+}
+
+}  // namespace
+
 extern "C" {
 
 /// Mesa keeps caches in its globals, which would count as leaks once it was unloaded.
