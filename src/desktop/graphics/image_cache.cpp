@@ -14,19 +14,22 @@ namespace {
 
 constexpr std::uintmax_t maxFileBytes = 32 << 20;
 
-Bitmap decodeFor(PictureUse use, std::string_view bytes) {
-    Bitmap bitmap = decodeImage(bytes);
+Bitmap madeFor(PictureUse use, Bitmap bitmap) {
     if (bitmap && use == PictureUse::Mask) turnBrightnessIntoAlpha(*bitmap);
     return bitmap;
 }
 
+Bitmap decodeFor(PictureUse use, std::string_view bytes) {
+    return madeFor(use, decodeImage(bytes));
+}
+
 }  // namespace
 
-std::shared_ptr<SdlPicture> ImageCache::load(const FileRef& file, PictureUse use) {
+ImageCache::Loaded ImageCache::load(const FileRef& file, PictureUse use) {
     sweep();
     Entry& entry = entries_[{file.dir, file.name, use}];
-    return file.dir == engine::Directory::Resources ? loadResource(file, use, entry)
-                                                    : loadChangeable(file, use, entry);
+    if (file.dir == engine::Directory::Resources) return {loadResource(file, use, entry)};
+    return loadChangeable(file, use, entry);
 }
 
 std::shared_ptr<SdlPicture> ImageCache::loadResource(const FileRef& file, PictureUse use, Entry& entry) {
@@ -41,19 +44,19 @@ std::shared_ptr<SdlPicture> ImageCache::loadResource(const FileRef& file, Pictur
 }
 
 /// The picture keeps the file's bytes, which are far smaller than its pixels, and decodes them when drawn.
-std::shared_ptr<SdlPicture> ImageCache::loadChangeable(const FileRef& file, PictureUse use, Entry& entry) {
-    if (files_.size(file).value_or(0) > maxFileBytes) return nullptr;
+ImageCache::Loaded ImageCache::loadChangeable(const FileRef& file, PictureUse use, Entry& entry) {
+    if (files_.size(file).value_or(0) > maxFileBytes) return {};
     const auto bytes = std::make_shared<const std::string>(files_.read(file).value_or(""));
-    if (const auto known = entry.bytes.lock(); known && *known == *bytes) return entry.picture.lock();
+    if (const auto known = entry.bytes.lock(); known && *known == *bytes) return {entry.picture.lock()};
 
-    const Bitmap proof = decodeImage(*bytes);
-    if (!proof) return nullptr;
+    Bitmap proof = decodeImage(*bytes);
+    if (!proof) return {};
     auto picture = std::make_shared<SdlPicture>(
         engine::Size{static_cast<double>(proof->w), static_cast<double>(proof->h)},
         [bytes, use] { return decodeFor(use, *bytes); }, SdlPicture::Reductions::Halves,
         SdlPicture::SourceThread::Any);
     entry = {picture, bytes};
-    return picture;
+    return {picture, madeFor(use, std::move(proof))};
 }
 
 std::optional<engine::Size> ImageCache::resourceSize(const FileRef& file) {

@@ -19,7 +19,14 @@ class ImageCache {
 public:
     explicit ImageCache(const engine::Files& files) : files_(files) {}
 
-    std::shared_ptr<SdlPicture> load(const engine::FileRef& file, engine::PictureUse use);
+    struct Loaded {
+        std::shared_ptr<SdlPicture> picture;
+        /// A file that may change is decoded to prove it whole; these are its pixels, for one who draws it
+        /// soon.
+        Bitmap decoded;
+    };
+
+    Loaded load(const engine::FileRef& file, engine::PictureUse use);
 
 private:
     using Key = std::tuple<engine::Directory, std::string, engine::PictureUse>;
@@ -31,8 +38,7 @@ private:
 
     std::shared_ptr<SdlPicture> loadResource(const engine::FileRef& file, engine::PictureUse use,
                                              Entry& entry);
-    std::shared_ptr<SdlPicture> loadChangeable(const engine::FileRef& file, engine::PictureUse use,
-                                               Entry& entry);
+    Loaded loadChangeable(const engine::FileRef& file, engine::PictureUse use, Entry& entry);
     std::optional<engine::Size> resourceSize(const engine::FileRef& file);
     void sweep();
 

@@ -80,11 +80,14 @@ SDL_FRect SdlPicture::placeInTexture() const {
             static_cast<float>(size_.w) / width, static_cast<float>(size_.h) / height};
 }
 
-void SdlPicture::prepare(PictureDecoder& decoder, double shrink) {
+void SdlPicture::prepare(PictureDecoder& decoder, double shrink, Bitmap decoded) {
     if (!awaitsDecoding() || decoding_) return;
     const std::size_t first = reductions_ == Reductions::Halves ? levelFor(shrink / foresight) : 0;
-    decoding_ = std::make_shared<Decoding>(
-        [source = source_, reductions = reductions_, first] { return decode(source, reductions, first); });
+    Source source = source_;
+    if (decoded) source = [once = std::make_shared<Bitmap>(std::move(decoded))] { return std::move(*once); };
+    decoding_ = std::make_shared<Decoding>([source = std::move(source), reductions = reductions_, first] {
+        return decode(source, reductions, first);
+    });
     decoder.post([pending = std::weak_ptr(decoding_)] {
         if (const auto decoding = pending.lock()) decoding->runUnlessClaimed();
     });

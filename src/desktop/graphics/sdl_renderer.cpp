@@ -25,6 +25,9 @@ namespace {
 constexpr std::size_t textureBudgetFrames = 4;
 constexpr std::size_t leastTextureBudget = 10'000'000;
 
+/// Of the pictures' pixels at full size, which may be decoded before the first frame asks for them.
+constexpr std::size_t firstScreenBudget = 32'000'000;
+
 constexpr Uint8 clearAlpha = 0;
 constexpr Uint8 solidAlpha = 255;
 
@@ -125,6 +128,8 @@ struct SdlRenderer::State {
     std::vector<SDL_Vertex> vertices;
     DrawBatcher draws;
     std::optional<SDL_Rect> clip;
+    bool shownFrame = false;
+    std::size_t decodedAhead = 0;
     // Textures must go before the context that they belong to.
     std::optional<GraphicsContext> context;
     SdlHandle<SDL_Texture> memoryScreen;
@@ -174,7 +179,17 @@ Size SdlRenderer::outputSize() const {
 }
 
 std::shared_ptr<Picture> SdlRenderer::load(const engine::FileRef& file, engine::PictureUse use) {
-    return state_->images.load(file, use);
+    State& state = *state_;
+    auto [picture, decoded] = state.images.load(file, use);
+    // What is loaded before the first frame is about to be drawn in it, so it is decoded on the other thread
+    // while the rest of the screen is built.
+    if (picture && !state.shownFrame && state.decodedAhead < firstScreenBudget && picture->awaitsDecoding()) {
+        state.decodedAhead +=
+            static_cast<std::size_t>(picture->size().w * picture->size().h) * sizeof(Uint32);
+        state.textures.noteUse(picture);
+        picture->prepare(state.decoder, 1, std::move(decoded));
+    }
+    return picture;
 }
 
 bool SdlRenderer::opaque(const std::shared_ptr<Picture>& picture) {
@@ -216,6 +231,7 @@ void SdlRenderer::frame(const std::function<void()>& paint) {
         paint();
     });
     SDL_RenderPresent(state.sdl());
+    state.shownFrame = true;
 
     const auto frameBytes = static_cast<std::size_t>(size.w * size.h) * sizeof(Uint32);
     state.textures.endFrame(std::max(textureBudgetFrames * frameBytes, leastTextureBudget));

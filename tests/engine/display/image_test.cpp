@@ -98,6 +98,8 @@ TEST_F(Images, AReplacedFileShowsInNewImagesOnly) {
 TEST_F(Images, AResourceIsDecodedWhenFirstDrawnAndKeptWhileObjectsComeAndGo) {
     const support::TemporaryFolder resources;
     setup().resources = resources.path();
+    // What is loaded for the first frame is decoded at once instead.
+    display().draw();
     const auto paint = [&](Color color) {
         savePicture(resources.path() / "a.png", 20, [color](int, int) { return color; });
     };
