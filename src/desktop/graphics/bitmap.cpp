@@ -54,8 +54,48 @@ Bitmap blankBitmap(int width, int height) {
     return Bitmap(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, bitmapFormat));
 }
 
+namespace {
+
+Uint32 premultipliedPixel(Uint32 red, Uint32 green, Uint32 blue, Uint32 alpha) {
+    if (alpha != 0xff) {
+        red = red * alpha / 0xff;
+        green = green * alpha / 0xff;
+        blue = blue * alpha / 0xff;
+    }
+    return alpha << 24 | red << 16 | green << 8 | blue;
+}
+
+/// In one pass from the layouts that PNG and JPEG files decode into, where converting and premultiplying take
+/// SDL two slow ones.
+Bitmap fromDecoderLayout(const SDL_Surface& surface) {
+    const Uint32 layout = surface.format->format;
+    if (layout != SDL_PIXELFORMAT_ABGR8888 && layout != SDL_PIXELFORMAT_RGB24) return nullptr;
+    Bitmap bitmap = blankBitmap(surface.w, surface.h);
+    if (!bitmap) return nullptr;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* from =
+            static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        Uint32* to = rowOf(*bitmap, y);
+        if (layout == SDL_PIXELFORMAT_RGB24) {
+            for (int x = 0; x < surface.w; ++x, from += 3)
+                to[x] = alphaBits | from[0] << 16 | from[1] << 8 | from[2];
+        } else {
+            const auto* pixels = reinterpret_cast<const Uint32*>(from);
+            for (int x = 0; x < surface.w; ++x) {
+                const Uint32 pixel = pixels[x];
+                to[x] = premultipliedPixel(pixel & 0xff, pixel >> 8 & 0xff, pixel >> 16 & 0xff, pixel >> 24);
+            }
+        }
+    }
+    return bitmap;
+}
+
+}  // namespace
+
 Bitmap toBitmap(SdlHandle<SDL_Surface> surface) {
-    if (surface && surface->format->format != bitmapFormat) {
+    if (!surface) return nullptr;
+    if (Bitmap quick = fromDecoderLayout(*surface)) return quick;
+    if (surface->format->format != bitmapFormat) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), bitmapFormat, 0));
     }
     if (surface && !isOpaque(*surface)) {

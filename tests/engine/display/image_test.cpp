@@ -21,6 +21,12 @@ TEST_F(Images, AreTintedFadedAndFlipped) {
     EXPECT_THAT(colorAt({65, 50}), Looks(Color{0.5, 0, 0.5}));
 }
 
+TEST_F(Images, PartlyTransparentPixelsCoverByTheirAlpha) {
+    Shape::rect(stage(), {50, 50, 100, 100}, red);
+    Image::create(stage(), picture("veil.png", 20, Color{1, 1, 1, 0.5}), {50, 50});
+    EXPECT_THAT(colorAt({50, 50}), Looks(Color{1, 0.5, 0.5}));
+}
+
 TEST_F(Images, ShowTheVariantThatSuitsTheWindowAtOneSize) {
     picture("a@2x.png", 40, green);
     const auto image = Image::create(stage(), picture("a.png", 20, red), {50, 50});
