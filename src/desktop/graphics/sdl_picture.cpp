@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <optional>
 #include <utility>
 
 #include "desktop/graphics/picture_decoder.hpp"
@@ -37,17 +38,25 @@ struct SdlPicture::Decoded {
     bool opaque = false;
 };
 
-/// Whichever thread claims it first does the work; the other waits for it or forgets it.
+/// Whichever thread claims it first does the work; the drawing thread waits for it or forgets it.
 struct SdlPicture::Decoding {
-    explicit Decoding(std::function<Decoded()> work) : task(std::move(work)), result(task.get_future()) {}
+    explicit Decoding(std::function<Decoded()> work) : task(std::move(work)), future(task.get_future()) {}
 
     void runUnlessClaimed() {
         if (!claimed.exchange(true)) task();
     }
 
+    /// On the drawing thread.
+    Decoded& result() {
+        runUnlessClaimed();
+        if (!done) done = future.get();
+        return *done;
+    }
+
     std::atomic<bool> claimed = false;
     std::packaged_task<Decoded()> task;
-    std::future<Decoded> result;
+    std::future<Decoded> future;
+    std::optional<Decoded> done;
 };
 
 SdlHandle<SDL_Texture> createTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width,
@@ -95,20 +104,24 @@ void SdlPicture::prepare(PictureDecoder& decoder, double shrink, Bitmap decoded)
 
 SDL_Texture* SdlPicture::texture(SDL_Renderer* renderer, double shrink) {
     if (slot_) return slot_->page();
-    if (textures_.empty() && source_ && !broken_) upload(renderer);
+    if (textures_.empty() && source_ && !broken_) upload(renderer, shrink);
     if (textures_.empty()) return nullptr;
     const std::size_t level = levelFor(shrink);
     if (level < firstLevel_ && source_) {
         textures_.clear();
-        upload(renderer);
+        upload(renderer, shrink);
         if (textures_.empty()) return nullptr;
     }
     return textures_[std::min(level - std::min(level, firstLevel_), textures_.size() - 1)].get();
 }
 
-bool SdlPicture::opaqueOnceDecoded(SDL_Renderer* renderer) {
-    if (textures_.empty() && source_ && !broken_) upload(renderer);
-    return opaque_;
+bool SdlPicture::opaqueOnceDecoded() {
+    if (!textures_.empty() || !source_ || broken_) return opaque_;
+    if (!decoding_) {
+        decoding_ = std::make_shared<Decoding>(
+            [source = source_, reductions = reductions_] { return decode(source, reductions, 0); });
+    }
+    return decoding_->result().opaque;
 }
 
 std::size_t SdlPicture::textureBytes() const {
@@ -144,13 +157,18 @@ SdlPicture::Decoded SdlPicture::decode(const Source& source, Reductions reductio
     return decoded;
 }
 
-void SdlPicture::upload(SDL_Renderer* renderer) {
+void SdlPicture::upload(SDL_Renderer* renderer, double shrink) {
     Decoded decoded;
     if (const auto decoding = std::exchange(decoding_, nullptr)) {
-        decoding->runUnlessClaimed();
-        decoded = decoding->result.get();
+        decoded = std::move(decoding->result());
     } else {
         decoded = decode(source_, reductions_, 0);
+    }
+    // What was decoded before its size was known may hold copies finer than it is drawn at.
+    const std::size_t wanted = reductions_ == Reductions::Halves ? levelFor(shrink / foresight) : 0;
+    while (decoded.first < wanted && decoded.levels.size() > 1) {
+        decoded.levels.erase(decoded.levels.begin());
+        ++decoded.first;
     }
 
     opaque_ = decoded.opaque;

@@ -50,7 +50,7 @@ public:
     /// Known once it has had a texture.
     bool opaque() const { return opaque_; }
     /// Decodes it, should that be needed to tell.
-    bool opaqueOnceDecoded(SDL_Renderer* renderer);
+    bool opaqueOnceDecoded();
     /// Counts what a decoding under way will need too.
     std::size_t textureBytes() const;
     /// A decoding under way is forgotten as well.
@@ -62,7 +62,8 @@ private:
 
     /// On any thread. Copies larger than the `first` are left out.
     static Decoded decode(const Source& source, Reductions reductions, std::size_t first);
-    void upload(SDL_Renderer* renderer);
+    /// Leaves out copies finer than `shrink` calls for.
+    void upload(SDL_Renderer* renderer, double shrink);
 
     engine::Size size_;
     Source source_;

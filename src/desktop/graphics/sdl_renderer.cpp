@@ -130,6 +130,7 @@ struct SdlRenderer::State {
     std::optional<SDL_Rect> clip;
     bool shownFrame = false;
     std::size_t decodedAhead = 0;
+    std::vector<std::weak_ptr<SdlPicture>> decodingAhead;
     // Textures must go before the context that they belong to.
     std::optional<GraphicsContext> context;
     SdlHandle<SDL_Texture> memoryScreen;
@@ -188,6 +189,7 @@ std::shared_ptr<Picture> SdlRenderer::load(const engine::FileRef& file, engine::
             static_cast<std::size_t>(picture->size().w * picture->size().h) * sizeof(Uint32);
         state.textures.noteUse(picture);
         picture->prepare(state.decoder, 1, std::move(decoded));
+        state.decodingAhead.push_back(picture);
     }
     return picture;
 }
@@ -196,7 +198,7 @@ bool SdlRenderer::opaque(const std::shared_ptr<Picture>& picture) {
     const auto own = std::static_pointer_cast<SdlPicture>(picture);
     if (own->opaque()) return true;
     state_->textures.noteUse(own);
-    return own->opaqueOnceDecoded(state_->sdl());
+    return own->opaqueOnceDecoded();
 }
 
 void SdlRenderer::prepare(const std::shared_ptr<Picture>& picture, double shrink) {
@@ -231,7 +233,13 @@ void SdlRenderer::frame(const std::function<void()>& paint) {
         paint();
     });
     SDL_RenderPresent(state.sdl());
-    state.shownFrame = true;
+    if (!std::exchange(state.shownFrame, true)) {
+        // What the first frame did not show is decoded again when it is.
+        for (const auto& ahead : std::exchange(state.decodingAhead, {})) {
+            if (const auto picture = ahead.lock(); picture && picture->awaitsDecoding())
+                picture->dropTextures();
+        }
+    }
 
     const auto frameBytes = static_cast<std::size_t>(size.w * size.h) * sizeof(Uint32);
     state.textures.endFrame(std::max(textureBudgetFrames * frameBytes, leastTextureBudget));

@@ -32,11 +32,13 @@ constexpr Clock::duration minimisedPeriod = 100ms;
 /// After a stall the game goes on from where it was, rather than leap.
 constexpr engine::Millis longestStep = 250ms;
 
-/// Left to itself, the allocator raises this limit at the first large picture that is freed, and from then on
-/// keeps the memory of every later one.
-void returnLargeBlocksToTheSystem() {
+/// Left to itself, the allocator raises the first limit at the first large picture that is freed, and from
+/// then on keeps the memory of every later one; and it gives threads arenas of their own, each keeping what
+/// was freed in it.
+void keepTheHeapSmall() {
     constexpr int largeBlock = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_ARENA_MAX, 1);
 }
 
 fs::path findResources() {
@@ -84,7 +86,7 @@ void runLoop(Machine& machine, Input& input, const StopSignals& signals) {
 }
 
 void run(const Options& options, const HostedApp& hosted) {
-    returnLargeBlocksToTheSystem();
+    keepTheHeapSmall();
     const StopSignals signals;
     const fs::path resources = findResources();
     const DocumentsLock lock(options.documents);
