@@ -67,9 +67,13 @@ Uint32 premultipliedPixel(Uint32 red, Uint32 green, Uint32 blue, Uint32 alpha) {
 
 /// In one pass from the layouts that PNG and JPEG files decode into, where converting and premultiplying take
 /// SDL two slow ones.
-Bitmap fromDecoderLayout(const SDL_Surface& surface) {
+Bitmap fromDecoderLayout(SDL_Surface& surface) {
     const Uint32 layout = surface.format->format;
-    if (layout != SDL_PIXELFORMAT_ABGR8888 && layout != SDL_PIXELFORMAT_RGB24) return nullptr;
+    // A colour key makes one colour transparent, which SDL's conversion knows.
+    if ((layout != SDL_PIXELFORMAT_ABGR8888 && layout != SDL_PIXELFORMAT_RGB24) ||
+        SDL_HasColorKey(&surface)) {
+        return nullptr;
+    }
     Bitmap bitmap = blankBitmap(surface.w, surface.h);
     if (!bitmap) return nullptr;
     for (int y = 0; y < surface.h; ++y) {

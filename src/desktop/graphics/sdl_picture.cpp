@@ -89,8 +89,8 @@ SDL_FRect SdlPicture::placeInTexture() const {
             static_cast<float>(size_.w) / width, static_cast<float>(size_.h) / height};
 }
 
-void SdlPicture::prepare(PictureDecoder& decoder, double shrink, Bitmap decoded) {
-    if (!awaitsDecoding() || decoding_) return;
+bool SdlPicture::prepare(PictureDecoder& decoder, double shrink, Bitmap decoded) {
+    if (!awaitsDecoding() || decoding_) return false;
     const std::size_t first = reductions_ == Reductions::Halves ? levelFor(shrink / foresight) : 0;
     Source source = source_;
     if (decoded) source = [once = std::make_shared<Bitmap>(std::move(decoded))] { return std::move(*once); };
@@ -100,6 +100,7 @@ void SdlPicture::prepare(PictureDecoder& decoder, double shrink, Bitmap decoded)
     decoder.post([pending = std::weak_ptr(decoding_)] {
         if (const auto decoding = pending.lock()) decoding->runUnlessClaimed();
     });
+    return true;
 }
 
 SDL_Texture* SdlPicture::texture(SDL_Renderer* renderer, double shrink) {
@@ -121,7 +122,13 @@ bool SdlPicture::opaqueOnceDecoded() {
         decoding_ = std::make_shared<Decoding>(
             [source = source_, reductions = reductions_] { return decode(source, reductions, 0); });
     }
-    return decoding_->result().opaque;
+    try {
+        opaque_ = decoding_->result().opaque;
+    } catch (...) {
+        decoding_.reset();
+        throw;
+    }
+    return opaque_;
 }
 
 std::size_t SdlPicture::textureBytes() const {

@@ -43,8 +43,8 @@ public:
     }
     /// Starts decoding it on the decoder's thread, unless that has begun already, keeping only the copies
     /// that `shrink` calls for and smaller ones; a larger one is decoded again when it is needed. Pixels
-    /// `decoded` already, at full size, are used in place of the source.
-    void prepare(PictureDecoder& decoder, double shrink, Bitmap decoded = nullptr);
+    /// `decoded` already, at full size, are used in place of the source. Whether it began a decoding.
+    bool prepare(PictureDecoder& decoder, double shrink, Bitmap decoded = nullptr);
     /// Null when the picture does not decode.
     SDL_Texture* texture(SDL_Renderer* renderer, double shrink = 1);
     /// Known once it has had a texture.

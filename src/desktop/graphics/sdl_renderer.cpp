@@ -25,7 +25,7 @@ namespace {
 constexpr std::size_t textureBudgetFrames = 4;
 constexpr std::size_t leastTextureBudget = 10'000'000;
 
-/// Of the pictures' pixels at full size, which may be decoded before the first frame asks for them.
+/// Bytes of pictures at full size that may be decoded before the first frame asks for them.
 constexpr std::size_t firstScreenBudget = 32'000'000;
 
 /// Replacing what is there is cheaper than blending only over this many pixels or more. A smaller draw would
@@ -196,11 +196,12 @@ std::shared_ptr<Picture> SdlRenderer::load(const engine::FileRef& file, engine::
     // What is loaded before the first frame is about to be drawn in it, so it is decoded on the other thread
     // while the rest of the screen is built.
     if (picture && !state.shownFrame && state.decodedAhead < firstScreenBudget && picture->awaitsDecoding()) {
-        state.decodedAhead +=
-            static_cast<std::size_t>(picture->size().w * picture->size().h) * sizeof(Uint32);
         state.textures.noteUse(picture);
-        picture->prepare(state.decoder, 1, std::move(decoded));
-        state.decodingAhead.push_back(picture);
+        if (picture->prepare(state.decoder, 1, std::move(decoded))) {
+            state.decodedAhead +=
+                static_cast<std::size_t>(picture->size().w * picture->size().h) * sizeof(Uint32);
+            state.decodingAhead.push_back(picture);
+        }
     }
     return picture;
 }
@@ -219,6 +220,10 @@ void SdlRenderer::prepare(const std::shared_ptr<Picture>& picture, double shrink
     // Noted first, so that room is made for it as for any picture about to be drawn.
     state_->textures.noteUse(own);
     own->prepare(state_->decoder, shrink);
+    // Wanted soon, unlike the rest of what was loaded for the first frame.
+    if (!state_->shownFrame) {
+        std::erase_if(state_->decodingAhead, [&](const auto& ahead) { return ahead.lock() == own; });
+    }
 }
 
 engine::FontMetrics SdlRenderer::metrics(const std::string& font) {

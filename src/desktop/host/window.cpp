@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "desktop/host/start_error.hpp"
@@ -23,6 +24,9 @@ bool isSet(const char* variable) {
 
 /// Left to itself, SDL would fall back to a driver that shows nothing.
 void startVideo() {
+    // Mesa's software renderer would wake a thread per core for each part of a frame, at a cost that a window
+    // of this size never wins back. Whoever sets it keeps theirs.
+    setenv("LP_NUM_THREADS", "4", 0);
     if (!isSet("SDL_VIDEODRIVER")) {
         const bool x11 = isSet("DISPLAY");
         const bool wayland = isSet("WAYLAND_DISPLAY");
