@@ -28,10 +28,6 @@ constexpr std::size_t leastTextureBudget = 10'000'000;
 /// Bytes of pictures at full size that may be decoded before the first frame asks for them.
 constexpr std::size_t firstScreenBudget = 32'000'000;
 
-/// Replacing what is there is cheaper than blending only over this many pixels or more. A smaller draw would
-/// split a batch, and each way of drawing costs the graphics driver time when it is first used.
-constexpr float fewestPixelsToReplace = 256 * 256;
-
 constexpr Uint8 clearAlpha = 0;
 constexpr Uint8 solidAlpha = 255;
 
@@ -58,13 +54,6 @@ SDL_Color premultiplied(engine::Color color, double coverage) {
         return static_cast<Uint8>(std::lround(std::clamp(value, 0.0, 1.0) * alpha * 255));
     };
     return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
-}
-
-SDL_FRect extended(SDL_FRect area, bool first, SDL_FPoint point) {
-    if (first) return {point.x, point.y, 0, 0};
-    const float left = std::min(area.x, point.x);
-    const float top = std::min(area.y, point.y);
-    return {left, top, std::max(area.x + area.w, point.x) - left, std::max(area.y + area.h, point.y) - top};
 }
 
 SDL_FPoint toSdl(engine::Point point) {
@@ -319,17 +308,13 @@ bool SdlRenderer::draw(const engine::Mesh& mesh, const engine::Paint& paint) {
 
     auto& vertices = state_->vertices;
     vertices.clear();
-    SDL_FRect reach{0, 0, 0, 0};
     for (const engine::Vertex& vertex : mesh.vertices) {
         // SDL refuses a whole mesh for one point outside the picture.
         const engine::Point inPicture{place.x + std::clamp(vertex.inPicture.x, 0.0, 1.0) * place.w,
                                       place.y + std::clamp(vertex.inPicture.y, 0.0, 1.0) * place.h};
         vertices.push_back({toSdl(vertex.at), premultiplied(paint.color, vertex.coverage), toSdl(inPicture)});
-        reach = extended(reach, vertices.size() == 1, vertices.back().position);
     }
-    Blend blend = paint.blend;
-    if (blend == Blend::Replace && reach.w * reach.h < fewestPixelsToReplace) blend = Blend::Over;
-    state_->draws.add({texture, blendModeOf(blend), state_->clip}, vertices, mesh.triangles);
+    state_->draws.add({texture, blendModeOf(paint.blend), state_->clip}, vertices, mesh.triangles);
     return true;
 }
 
