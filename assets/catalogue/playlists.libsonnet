@@ -83,7 +83,7 @@ local traditional = 'Traditional';
     thumbnail: art.sunset(p.teal, p.ink, p.amber),
     icon: icons.hills,
     songs: [
-      byTitle(401, 'amazing_grace', 'Amazing Grace', 'John Newton', art.bird(p.blue, p.card, p.amber)),
+      byTitle(401, 'amazing_grace', 'Amazing Grace', traditional, art.bird(p.blue, p.card, p.amber)),
       byTitle(402, 'danny_boy', 'Danny Boy', traditional, art.sunset(p.tomato, p.ink, p.amber)),
       byTitle(403, 'hava_nagila', 'Hava Nagila', traditional, art.sun(p.plum, p.card, p.amber)),
       byTitle(404, 'kalinka', 'Kalinka', 'Ivan Larionov', art.flower(p.amber, p.tomato, p.card)),
@@ -118,7 +118,7 @@ local traditional = 'Traditional';
     songs: [
       byTitle(601, 'silent_night', 'Silent Night', 'Franz Gruber', art.snowflake(p.blue, p.card, p.amber)),
       byTitle(602, 'deck_the_halls', 'Deck the Halls', traditional, art.tree(p.tomato, p.teal, p.amber)),
-      byTitle(603, 'auld_lang_syne', 'Auld Lang Syne', 'Robert Burns', art.candle(p.teal, p.card, p.amber)),
+      byTitle(603, 'auld_lang_syne', 'Auld Lang Syne', traditional, art.candle(p.teal, p.card, p.amber)),
       byTitle(604, 'the_first_noel', 'The First Noel', traditional, art.star(p.blue, p.card, p.amber)),
       byTitle(605, 'we_three_kings', 'We Three Kings', 'John Henry Hopkins', art.crown(p.plum, p.amber, p.card)),
       byArtist(606, 'hallelujah', 'Hallelujah Chorus', 'George Frideric Handel', art.sun(p.tomato, p.amber, p.card)),
