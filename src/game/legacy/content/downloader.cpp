@@ -6,6 +6,7 @@
 #include "engine/device/web.hpp"
 #include "game/legacy/coins.hpp"
 #include "game/legacy/common/loader_popup.hpp"
+#include "game/legacy/common/offline_alert.hpp"
 #include "game/legacy/file_names.hpp"
 #include "game/legacy/state.hpp"
 #include "game/toolkit/toolkit.hpp"
@@ -166,7 +167,8 @@ void Downloader::download(int position, int songPosition, int attempt) {
     kit_.web.request(*this, {.url = song->url, .saveTo = file, .onProgress = progressed},
                      [=, this, musicId = song->musicId](const WebReply& reply) {
                          underWay_.erase(musicId);
-                         if (!reply.isError) onArrived(position, songPosition, attempt);
+                         if (reply.isError) return onFailed();
+                         onArrived(position, songPosition, attempt);
                      });
     kit_.log.print("BEGAN");
     fetchCover(*song);
@@ -182,6 +184,14 @@ void Downloader::onArrived(int position, int songPosition, int attempt) {
     } else {
         loadingPopup_.disappear();
     }
+}
+
+void Downloader::onFailed() {
+    // On the game screen the panel holds the popup slot, which the record and the back button wait for,
+    // and nothing else would close it.
+    if (session_.currentSceneName != ScreenTag::Game || !loadingPopup_.isOpen() || !underWay_.empty()) return;
+    loadingPopup_.disappear();
+    tellOffline(kit_);
 }
 
 void Downloader::standInForExcerpt(int position, const Song& song) {

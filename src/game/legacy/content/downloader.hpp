@@ -61,6 +61,7 @@ public:
 private:
     void download(int position, int songPosition, int attempt);
     void onArrived(int position, int songPosition, int attempt);
+    void onFailed();
     void standInForExcerpt(int position, const Song& song);
     void fetchCover(const Song& song);
     void onProgress(int position, int songPosition, const WebProgress& progress);

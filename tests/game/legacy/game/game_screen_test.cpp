@@ -1,5 +1,7 @@
 #include "desktop/host/machine.hpp"
+#include "desktop/stand_ins/services/local_services.hpp"
 #include "desktop/stand_ins/stand_in_store.hpp"
+#include "game/legacy/file_names.hpp"
 #include "game/legacy/game/achievements.hpp"
 #include "game/legacy/game/spelling.hpp"
 
@@ -83,6 +85,36 @@ TEST_F(EarlierGame, OnlyAPaidSkipWinsTheLevel) {
     EXPECT_EQ(machine().store().requested().back(), inapps::at(kit().config, inapps::skipSong).id);
     push("continue");
     EXPECT_EQ(saved().level[1], 2);
+}
+
+TEST_F(EarlierGame, AnExcerptThatFailsToArriveLeavesThePlayerFreeToTryAgainOrGoBack) {
+    setup().device = "iphone5";
+    play();
+    earlier().game.screen->onNextBtnRelease();
+    advance(200ms);
+    services().script("/catalogue/files/1/musics/preview", {.delay = 300ms, .cutShort = true});
+    tapNamed("continue");
+    // The next level's excerpt has gone, and the network fails to bring it back.
+    removeDocument(documents::excerpt(saved().currentId.value()).name);
+    advance(2s);
+    EXPECT_FALSE(earlier().loadingPopup.isOpen());
+    EXPECT_THAT(systemTexts(), testing::Contains(text("internet_failure")));
+    answerAlert(text("ok"));
+    EXPECT_TRUE(kit().currentPopUp.empty());
+
+    services().clearScripts();
+    const MusicManager& player = earlier().mManager;
+    const auto tryAgain = [&] {
+        ASSERT_TRUE(advanceUntil([&] { return player.phase() == MusicManager::Phase::AtRest; }, 11s));
+        push("vinyl_disc");
+    };
+    tryAgain();
+    EXPECT_TRUE(kit().currentPopUp.empty());
+    tryAgain();
+    EXPECT_TRUE(audio().isBusy(player.currentChannel()));
+
+    push("btn_back");
+    EXPECT_NE(scene(), gameSceneName);
 }
 
 TEST_F(EarlierGame, TheCellsPopInOneByOneAndLeavingMeanwhileLosesNone) {
