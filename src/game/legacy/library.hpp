@@ -42,6 +42,7 @@ public:
     bool IsAllLoaded = false;      ///< The catalogue has been read, and the network has not failed since.
     bool AllCoverDl = false;       ///< A tile's cover has been downloaded.
     bool LangJustChanged = false;  ///< The catalogue is being loaded again for a new language.
+    /// The playlists that a change of language started over, whose flags the next import gives back by id.
     std::vector<SavedFlags> CategoriesFlagSave;
 
 private:

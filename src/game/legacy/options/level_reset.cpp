@@ -37,8 +37,9 @@ void LevelReset::resetLevelAllCat() {
     for (int position = 1; position <= library.playlistCount(); ++position) {
         ListedPlaylist& playlist = *library.playlistAt(position);
         if (playlist.locked) continue;
+        // It stays unlocked meanwhile: the save below may be all that is left of this run, and the
+        // catalogue that would unlock it again may never be imported. Its flags follow it by id there.
         unlocked.push_back({playlist.id, playlist.locked, playlist.finished});
-        playlist.locked = true;
         forgetProgress(position);
     }
     if (unlocked.empty()) return;

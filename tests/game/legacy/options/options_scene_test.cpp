@@ -18,6 +18,14 @@ struct EarlierOptions : EarlierScreensTest {
         saved().level[1] = 3;
         saved().aCryp[1] = {{.RackId = 1}};
     }
+
+    void changeLanguage(std::string_view language) {
+        enterOptions();
+        dynamic_cast<OptionsScene&>(*kit().scenes.find(optionsSceneName)).CreateLangList().showList();
+        advance(300ms);
+        tapText(language);
+        answerAlert("Ok");
+    }
 };
 
 TEST_F(EarlierOptions, ResetsThePlaylistOnlyOnceConfirmed) {
@@ -95,14 +103,9 @@ TEST_F(EarlierOptions, EachOfAnAppleDevicesBackControlsLeadsHome) {
 TEST_F(EarlierOptions, ANewLanguageStartsOverButKeepsWhatWasUnlocked) {
     makeProgress();
     earlier().library.playlistAt(3)->locked = false;
-    enterOptions();
-    dynamic_cast<OptionsScene&>(*kit().scenes.find(optionsSceneName)).CreateLangList().showList();
-    advance(300ms);
-
-    tapText("Deutschland");
-    answerAlert("Ok");
+    changeLanguage("Deutschland");
     EXPECT_FALSE(hasDocument("coverPop9.png"));
-    EXPECT_TRUE(earlier().library.playlistAt(3)->locked);
+    EXPECT_FALSE(earlier().library.playlistAt(3)->locked);
     services().forgetRequests();
 
     importCatalogue();
@@ -111,6 +114,19 @@ TEST_F(EarlierOptions, ANewLanguageStartsOverButKeepsWhatWasUnlocked) {
     EXPECT_TRUE(earlier().library.playlistAt(2)->locked);
     EXPECT_FALSE(earlier().library.playlistAt(3)->locked);
     EXPECT_EQ(services().targets("/catalogue/files/3/preview.mp3").size(), 1U);
+}
+
+TEST_F(EarlierOptions, WhatWasUnlockedBeforeANewLanguageStaysUnlockedWhenTheAppIsKilled) {
+    makeProgress();
+    earlier().library.playlistAt(3)->locked = false;
+    changeLanguage("Deutschland");
+    kill();
+    launch();
+
+    ASSERT_THAT(saved().Categories, testing::SizeIs(6));
+    EXPECT_FALSE(saved().Categories[2].locked);
+    EXPECT_TRUE(saved().Categories[1].locked);
+    EXPECT_EQ(saved().level[1], 1);
 }
 
 TEST_F(EarlierOptions, ASwitchTakesOnlyWholeNumbersAsItsTag) {
