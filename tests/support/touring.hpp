@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "game/foundation/text_helpers.hpp"
+#include "support/language_check.hpp"
 #include "support/legibility.hpp"
 
 namespace support {
@@ -41,6 +42,7 @@ protected:
     void look(const std::string& stop, bool arrived) {
         EXPECT_TRUE(arrived) << stop << " shows " << game::join(this->texts(), " | ");
         for (const auto& fault : legibilityFaults(*this)) ADD_FAILURE() << stop << ": " << fault;
+        for (const auto& fault : wrongLanguageFaults(*this)) ADD_FAILURE() << stop << ": " << fault;
         if (std::getenv("PELLORA_SCREENSHOTS") != nullptr) this->screenshot(stop + "-" + nameOf(GetParam()));
     }
 };

@@ -51,7 +51,7 @@ struct Machine::Parts {
           display(scheduler, renderer, files, setup.display),
           audio(files, console, setup.window ? OpenAlAudio::Output::Speakers : OpenAlAudio::Output::Memory),
           web(scheduler, files, setup.servicesPort),
-          sheets(display),
+          sheets(display, device.language),
           dialogs(scheduler, sheets, dialogsHost(setup.open)),
           notifications(scheduler, files, dialogs, events),
           analytics(scheduler, files, device),

@@ -5,12 +5,17 @@
 #include <memory>
 
 #include "desktop/stand_ins/sheet.hpp"
+#include "desktop/stand_ins/sheet_words.hpp"
 
 namespace desktop {
 
 class SheetQueue {
 public:
-    explicit SheetQueue(engine::Display& display) : display_(display) {}
+    /// The sheets speak `language`, or English when they cannot.
+    SheetQueue(engine::Display& display, std::string_view language)
+        : display_(display), words_(SheetWords::of(language)) {}
+
+    const SheetWords& words() const { return words_; }
 
     /// `closed` runs once the sheet is gone, and not at all after `owner` has ended.
     void show(const engine::Owner& owner, SheetContent content, Sheet::Closed closed);
@@ -35,6 +40,7 @@ private:
     void close(std::optional<int> button);
 
     engine::Display& display_;
+    const SheetWords& words_;
     std::deque<Entry> entries_;
     std::unique_ptr<Sheet> sheet_;
 };

@@ -11,12 +11,6 @@ using engine::AdNetwork;
 using engine::AdOptions;
 using engine::MediationEvent;
 
-namespace {
-
-constexpr auto noAdResponse = "No ad is available.";
-
-}  // namespace
-
 StandInAds::StandInAds(engine::Scheduler& scheduler, SheetQueue& sheets)
     : Owner(scheduler),
       sheets_(sheets),
@@ -97,7 +91,7 @@ void StandInAds::loadAd(Network& network) {
     if (!network.id) return;
     after(loadTime, [this, &network] {
         if (network.kind != Kind::Video && !script_.interstitialsInStock) {
-            network.listener.emit({AdEvent::Type::Error, noAdResponse});
+            network.listener.emit({AdEvent::Type::Error, std::string(sheets_.words().noAd)});
             return;
         }
         ++network.loaded;
@@ -107,7 +101,8 @@ void StandInAds::loadAd(Network& network) {
 
 void StandInAds::showAd(Network& network, const AdOptions& options) {
     if (script_.showError || !hasAd(network)) {
-        return post(network, {AdEvent::Type::Error, script_.showError.value_or(noAdResponse)});
+        const std::string response(sheets_.words().noAd);
+        return post(network, {AdEvent::Type::Error, script_.showError.value_or(response)});
     }
     --network.loaded;
     if (network.kind == Kind::Video) loadAd(network);
@@ -117,17 +112,15 @@ void StandInAds::showAd(Network& network, const AdOptions& options) {
 
 void StandInAds::showCard(Kind kind, const AdOptions& options, engine::Callback closed) {
     shown_.push_back(kind);
-    SheetContent content{.tag = "SAMPLE AD",
-                         .title = "A short break",
-                         .message = "An advertisement\nwould appear here.",
+    const SheetWords& say = sheets_.words();
+    const bool video = kind == Kind::Video;
+    SheetContent content{.tag = std::string(say.adTag),
+                         .title = std::string(video ? say.videoTitle : say.adTitle),
+                         .message = std::string(video ? say.videoMessage : say.adMessage),
                          .fullScreen = true,
                          .backKeyCloses = options.backButtonCloses};
-    if (kind == Kind::Video) {
-        content.title = "Your video is playing";
-        content.message = "A sponsor’s clip would run here.\nYour reward follows in a moment.";
-    }
-    if (options.closeButton) content.buttons = {"Close"};
-    if (kind == Kind::Video || !options.closeButton) content.playTime = videoLength;
+    if (options.closeButton) content.buttons = {std::string(say.close)};
+    if (video || !options.closeButton) content.playTime = videoLength;
     sheets_.show(*this, std::move(content), [closed = std::move(closed)](std::optional<int>) { closed(); });
 }
 

@@ -16,14 +16,15 @@ using Type = SocialEvent::Type;
 
 namespace {
 
-constexpr auto tag = "SAMPLE NETWORK";
-constexpr auto staysHere = "Nothing leaves this computer.";
 constexpr auto cancelledReply = "fbconnect://success?error_code=4201&error_message=Cancelled";
 
-std::string invitationTitle(const std::string& ids) {
-    if (ids.empty()) return "Invite your friends";
-    const auto count = std::ranges::count(ids, ',') + 1;
-    return fmt::format("Invite {} {}", count, count == 1 ? "friend" : "friends");
+std::string invitationTitle(const SheetWords& say, const std::string& ids) {
+    if (ids.empty()) return std::string(say.inviteFriends);
+    return say.invite(static_cast<int>(std::ranges::count(ids, ',') + 1));
+}
+
+std::string quoted(const std::string& text, const SheetWords& say) {
+    return fmt::format("“{}”\n\n{}", text, say.staysHere);
 }
 
 }  // namespace
@@ -46,8 +47,9 @@ void StandInSocialNetwork::login(const engine::Owner& owner, const std::string& 
                       : SocialEvent{.phase = Phase::LoginCancelled});
     };
     if (signedIn_) return answered(true);
-    ask(fmt::format("Continue as\n{}?", social_graph::playerName),
-        fmt::format("This account is made up.\n{}", staysHere), "Sign in", answered);
+    const SheetWords& say = sheets_.words();
+    ask(fmt::format(fmt::runtime(say.signInTitle), social_graph::playerName),
+        fmt::format("{}\n{}", say.madeUpAccount, say.staysHere), std::string(say.signIn), answered);
 }
 
 void StandInSocialNetwork::logout() {
@@ -66,8 +68,9 @@ void StandInSocialNetwork::request(const std::string& path) {
 
 void StandInSocialNetwork::showFeedDialog(const engine::FeedPost& feedPost) {
     if (refused(Type::Dialog)) return;
-    ask("Share " + feedPost.name, fmt::format("“{}”\n\n{}", feedPost.description, staysHere), "Post",
-        [this, feedPost](bool accepted) {
+    const SheetWords& say = sheets_.words();
+    ask(fmt::format(fmt::runtime(say.shareTitle), feedPost.name), quoted(feedPost.description, say),
+        std::string(say.post), [this, feedPost](bool accepted) {
             if (!accepted) return post({.type = Type::Dialog, .response = cancelledReply});
             posts_.push_back(feedPost);
             post({.type = Type::Dialog,
@@ -77,7 +80,8 @@ void StandInSocialNetwork::showFeedDialog(const engine::FeedPost& feedPost) {
 
 void StandInSocialNetwork::showAppRequestsDialog(const engine::AppRequest& request) {
     if (refused(Type::Dialog)) return;
-    ask(invitationTitle(request.to), fmt::format("“{}”\n\n{}", request.message, staysHere), "Send",
+    const SheetWords& say = sheets_.words();
+    ask(invitationTitle(say, request.to), quoted(request.message, say), std::string(say.send),
         [this, request](bool accepted) {
             if (!accepted) return post({.type = Type::Dialog, .response = cancelledReply});
             invitations_.push_back(request);
@@ -95,11 +99,12 @@ void StandInSocialNetwork::showFriendsDialog(const engine::Owner& owner, PickLis
         if (count > 0) after({}, [picked = picked, ids]() mutable { picked(ids); });
     };
     if (script_.accept) return pick(*script_.accept ? 3 : 0);
+    const SheetWords& say = sheets_.words();
     sheets_.show(*this,
-                 {.tag = tag,
-                  .title = "Choose friends",
-                  .message = staysHere,
-                  .buttons = {"Pick 3 friends", "Pick 2 friends", "Cancel"},
+                 {.tag = std::string(say.networkTag),
+                  .title = std::string(say.chooseFriends),
+                  .message = std::string(say.staysHere),
+                  .buttons = {std::string(say.pickThree), std::string(say.pickTwo), std::string(say.cancel)},
                   .mainButton = 0,
                   .backKeyCloses = true},
                  [pick](std::optional<int> button) {
@@ -111,12 +116,13 @@ void StandInSocialNetwork::ask(std::string title, std::string message, std::stri
                                std::function<void(bool)> answered) {
     if (script_.accept) return answered(*script_.accept);
     static constexpr int yesButton = 1;
+    const SheetWords& say = sheets_.words();
     sheets_.show(
         *this,
-        {.tag = tag,
+        {.tag = std::string(say.networkTag),
          .title = std::move(title),
          .message = std::move(message),
-         .buttons = {"Cancel", std::move(yes)},
+         .buttons = {std::string(say.cancel), std::move(yes)},
          .mainButton = yesButton,
          .backKeyCloses = true},
         [answered = std::move(answered)](std::optional<int> button) { answered(button == yesButton); });
@@ -124,7 +130,9 @@ void StandInSocialNetwork::ask(std::string title, std::string message, std::stri
 
 bool StandInSocialNetwork::refused(Type type) {
     if (signedIn_ && !script_.error) return false;
-    post({.type = type, .isError = true, .response = script_.error.value_or("You are not signed in.")});
+    post({.type = type,
+          .isError = true,
+          .response = script_.error.value_or(std::string(sheets_.words().notSignedIn))});
     return true;
 }
 

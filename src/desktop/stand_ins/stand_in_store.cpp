@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "desktop/stand_ins/sheet_queue.hpp"
+#include "desktop/stand_ins/store_products.hpp"
 #include "engine/device/files.hpp"
 
 namespace desktop {
@@ -41,17 +42,17 @@ void StandInStore::purchase(const std::string& productId) {
     if (script_.answer) return report(productId, *script_.answer);
 
     static constexpr int buy = 1;
-    sheets_.show(
-        *this,
-        {.tag = "SAMPLE STORE",
-         .title = "Confirm your purchase",
-         .message = "Product: " + productId + "\n\nThis store is only a sample.\nNo money is charged.",
-         .buttons = {"Cancel", "Buy"},
-         .mainButton = buy,
-         .backKeyCloses = true},
-        [this, productId](std::optional<int> button) {
-            report(productId, button == buy ? State::Purchased : State::Cancelled);
-        });
+    const SheetWords& say = sheets_.words();
+    sheets_.show(*this,
+                 {.tag = std::string(say.storeTag),
+                  .title = std::string(say.storeTitle),
+                  .message = productName(say, productId) + "\n\n" + std::string(say.storeNote),
+                  .buttons = {std::string(say.cancel), std::string(say.buy)},
+                  .mainButton = buy,
+                  .backKeyCloses = true},
+                 [this, productId](std::optional<int> button) {
+                     report(productId, button == buy ? State::Purchased : State::Cancelled);
+                 });
 }
 
 void StandInStore::finishTransaction(const Transaction& transaction) {

@@ -9,10 +9,10 @@ namespace desktop {
 
 namespace {
 
-SheetContent outsideSheet(std::string title, std::string address) {
-    return {.title = std::move(title),
+SheetContent outsideSheet(const SheetWords& say, std::string_view title, std::string address) {
+    return {.title = std::string(title),
             .message = std::move(address),
-            .buttons = {"Back to the game"},
+            .buttons = {std::string(say.backToGame)},
             .backKeyCloses = true};
 }
 
@@ -23,22 +23,24 @@ WindowDialogs::WindowDialogs(engine::Scheduler& scheduler, SheetQueue& sheets, H
 
 bool WindowDialogs::composeMail(const engine::Mail& mail) {
     if (!host_.open(mailtoAddress(mail))) return false;
-    leave(outsideSheet("Opening your e-mail", mail.to));
+    leave(outsideSheet(sheets_.words(), sheets_.words().openingMail, mail.to));
     return true;
 }
 
 bool WindowDialogs::openUrl(const std::string& url) {
     if (!isOutsideAddress(url)) return false;
     // The sheet is up either way: an opener can start and still fail, or never take the focus away.
-    leave(outsideSheet(host_.open(url) ? "Opening in your browser" : "Open this address\nin a browser", url));
+    const SheetWords& say = sheets_.words();
+    leave(outsideSheet(say, host_.open(url) ? say.openingInBrowser : say.openInBrowser, url));
     return true;
 }
 
 void WindowDialogs::showRateDialog(const engine::RateOptions& /*options*/) {
-    leave({.tag = "SAMPLE STORE",
-           .title = "Enjoying the game?",
-           .message = "On a phone, the store’s rating page would open here. Nothing is sent.",
-           .buttons = {"Not now", "Rate"},
+    const SheetWords& say = sheets_.words();
+    leave({.tag = std::string(say.storeTag),
+           .title = std::string(say.rateTitle),
+           .message = std::string(say.rateMessage),
+           .buttons = {std::string(say.notNow), std::string(say.rate)},
            .mainButton = 1,
            .backKeyCloses = true});
 }
@@ -54,7 +56,7 @@ void WindowDialogs::stopWaiting() {
 
 void WindowDialogs::present(engine::Alert alert, std::function<void(int)> pressed) {
     // Only a button closes an alert, so there must be one.
-    if (alert.buttons.empty()) alert.buttons = {"OK"};
+    if (alert.buttons.empty()) alert.buttons = {std::string(sheets_.words().ok)};
     sheets_.show(*this,
                  {.title = std::move(alert.title),
                   .message = std::move(alert.message),

@@ -1,5 +1,6 @@
 // Walks every screen and popup on each device and in each language, and checks that its texts can be read.
 #include "desktop/stand_ins/services/local_services.hpp"
+#include "desktop/stand_ins/sheet_words.hpp"
 #include "game/shop/kx_invite_friends.hpp"
 #include "game/shop/shopping.hpp"
 #include "support/legibility.hpp"
@@ -11,6 +12,8 @@ namespace {
 class Tour : public support::Touring<support::Shopping> {
 protected:
     std::string word(const std::string& key) { return app().kit().words.getText(key); }
+    /// What the system's sheets say on this device.
+    const desktop::SheetWords& sheetWords() { return desktop::SheetWords::of(platform().device.language); }
 
     void lookAtSheet(const std::string& stop) {
         advance(300ms);
@@ -77,7 +80,7 @@ protected:
         look("coin_shop", showsNamed("btn_5"));
         tapNamed("btn_1");
         lookAtSheet("store");
-        answer("Buy");
+        answer(sheetWords().buy);
 
         if (!app().kit().config.android) return;
         close();
@@ -151,7 +154,7 @@ protected:
         openFreeOffers();
         tapNamed("rateBtn");
         lookAtSheet("rate");
-        answer("Not now");
+        answer(sheetWords().notNow);
         openFreeOffers();
         tapNamed("videoBtn");
         lookAtSheet("video");
@@ -168,7 +171,7 @@ protected:
         if (!app().kit().config.android) return;
         app().adsManager().showAd(fullscreenPlacement);
         lookAtSheet("interstitial");
-        answer("Close");
+        answer(sheetWords().close);
     }
 
     void invitations() {
@@ -176,7 +179,7 @@ protected:
         KXInviteFriends overlay(app().kit(), app().fbPipe(), onShow, [](const auto&) {});
         overlay.show();
         lookAtSheet("sign_in");
-        answer("Sign in");
+        answer(sheetWords().signIn);
         advance(500ms);
         look("invitations", shows(word("fb_select_all")));
     }

@@ -2,6 +2,7 @@
 
 #include "desktop/host/machine.hpp"
 #include "desktop/stand_ins/services/local_services.hpp"
+#include "desktop/stand_ins/sheet_words.hpp"
 #include "desktop/stand_ins/stand_in_social_network.hpp"
 #include "game/app/app.hpp"
 #include "game/shop/kx_invite_friends.hpp"
@@ -44,7 +45,7 @@ protected:
 
     void openSignedIn() {
         open();
-        answer("Sign in");
+        answer(desktop::SheetWords::of(platform().device.language).signIn);
     }
 
     void answer(std::string_view button) {
