@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -41,16 +42,27 @@ void keepTheHeapSmall() {
     mallopt(M_ARENA_MAX, 1);
 }
 
+/// Beside the program in the build folder; once installed, in the prefix's share/, wherever the prefix was
+/// moved. Not share/pellora itself: installed into ~/.local, that is the default folder of the saves.
 fs::path findResources() {
-    fs::path resources = fs::read_symlink("/proc/self/exe").parent_path() / "resources";
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
+    const std::array places{program / "resources", program.parent_path() / "share/pellora/resources"};
+    const auto found = std::ranges::find_if(places, [](const fs::path& place) {
+        std::error_code ignored;
+        return fs::is_directory(place, ignored);
+    });
+    if (found == places.end()) {
+        throw StartError(fmt::format("missing resources: neither {} nor {} (./play builds them)",
+                                     places[0].string(), places[1].string()));
+    }
     for (const char* folder : {"fonts", "images", "data", "audio", "songs"}) {
         std::error_code ignored;
-        if (!fs::is_directory(resources / folder, ignored)) {
+        if (!fs::is_directory(*found / folder, ignored)) {
             throw StartError(
-                fmt::format("missing resources: {} (./play builds them)", (resources / folder).string()));
+                fmt::format("missing resources: {} (./play builds them)", (*found / folder).string()));
         }
     }
-    return resources;
+    return *found;
 }
 
 /// Inside the documents, where the lock covers it and the next run clears what a kill left behind.
