@@ -8,7 +8,7 @@ play_packages=(
     jsonnet librsvg2-bin libjpeg-turbo-progs netpbm fonts-roboto-unhinted
     abcmidi fluidsynth timgm6mb-soundfont lame sox
 )
-check_packages=("${play_packages[@]}" clang-format xvfb xauth xdotool libx11-dev)
+check_packages=("${play_packages[@]}" clang-format xvfb xauth xdotool libx11-dev desktop-file-utils)
 
 # Installs those of the given Debian packages that are missing.
 install_packages() {

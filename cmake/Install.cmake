@@ -1,0 +1,42 @@
+# What `cmake --install build --prefix DIR` puts in DIR, and the menu's icons that the target `assets` draws.
+#
+#   bin/pellora
+#   share/pellora/resources/          the build's resources; the program finds them from its own place
+#   share/applications/pellora.desktop
+#   share/icons/hicolor/<size>/apps/  the window's icon, drawn again at each size a menu may ask for
+#
+# The program reaches its resources as ../share/pellora/resources, so the folders are fixed here rather
+# than taken from GNUInstallDirs.
+
+set(PELLORA_ICON_SIZES 16 22 24 32 48 64 128 256)
+
+function(add_menu_icons)
+    cmake_path(SET assets NORMALIZE "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../assets")
+    set(icons "${PROJECT_BINARY_DIR}/icons")
+    set(svg "${icons}/pellora.svg")
+    file(GLOB art_libraries CONFIGURE_DEPENDS "${assets}/art/*.libsonnet")
+    add_custom_command(OUTPUT "${svg}"
+        COMMAND "${JSONNET}" --string --output-file "${svg}"
+            --exec "(import '${assets}/art/shared.jsonnet')['images/app_icon.png']"
+        DEPENDS "${assets}/art/shared.jsonnet" ${art_libraries}
+        COMMENT "Drawing the menu's icon"
+        VERBATIM)
+
+    foreach(size IN LISTS PELLORA_ICON_SIZES)
+        set(folder "${icons}/hicolor/${size}x${size}/apps")
+        add_custom_command(OUTPUT "${folder}/pellora.png"
+            COMMAND "${CMAKE_COMMAND}" -E make_directory "${folder}"
+            COMMAND "${RSVG_CONVERT}" --width ${size} --height ${size} "${svg}" -o "${folder}/pellora.png"
+            DEPENDS "${svg}"
+            COMMENT "Drawing the menu's icon at ${size} pixels"
+            VERBATIM)
+        target_sources(assets PRIVATE "${folder}/pellora.png")
+    endforeach()
+
+    install(DIRECTORY "${icons}/hicolor" DESTINATION share/icons)
+endfunction()
+
+add_menu_icons()
+install(TARGETS pellora RUNTIME DESTINATION bin)
+install(DIRECTORY "${PELLORA_RESOURCES}/" DESTINATION share/pellora/resources)
+install(FILES assets/pellora.desktop DESTINATION share/applications)

@@ -1,0 +1,104 @@
+// The game installed as a player installs it, into a prefix that is then moved.
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+#include "program/virtual_screen.hpp"
+
+namespace support {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array iconSizes{16, 22, 24, 32, 48, 64, 128, 256};
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// The width and height that a PNG's header gives; nothing for what is no PNG.
+std::pair<unsigned, unsigned> pngSize(const fs::path& file) {
+    const std::string header = contentOf(file).substr(0, 24);
+    if (!header.starts_with("\x89PNG\r\n\x1a\n") || header.size() < 24) return {};
+    const auto number = [&](std::size_t at) {
+        unsigned value = 0;
+        for (std::size_t i = at; i < at + 4; ++i) value = value << 8U | static_cast<unsigned char>(header[i]);
+        return value;
+    };
+    return {number(16), number(20)};
+}
+
+/// The value of a key of the menu entry, which has only the one group.
+std::string entryValue(const std::string& entry, const std::string& key) {
+    const std::string start = "\n" + key + "=";
+    const auto at = entry.find(start);
+    if (at == std::string::npos) return "";
+    const auto from = at + start.size();
+    return entry.substr(from, entry.find('\n', from) - from);
+}
+
+class Installed : public testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path first = folder.path() / "first";
+        Process install({PELLORA_CMAKE, "--install", PELLORA_BUILD_FOLDER, "--prefix", first});
+        ASSERT_EQ(install.wait(), 0) << install.output() << install.errors();
+        fs::create_directories(prefix.parent_path());
+        fs::rename(first, prefix);
+    }
+
+    // Beside the build, since the temporary folder may forbid running a program.
+    const TemporaryFolder folder{fs::path(PELLORA_BUILD_FOLDER)};
+    const fs::path prefix = folder.path() / "moved/prefix";
+};
+
+TEST_F(Installed, TheMenuEntryIsValidAndNamesTheProgramAndItsIcon) {
+    const fs::path entry = prefix / "share/applications/pellora.desktop";
+    Process validator({"desktop-file-validate", entry});
+    EXPECT_EQ(validator.wait(), 0);
+    EXPECT_EQ(validator.output() + validator.errors(), "");
+
+    const std::string content = contentOf(entry);
+    const fs::path program = prefix / "bin" / entryValue(content, "Exec");
+    EXPECT_EQ(access(program.c_str(), X_OK), 0) << program;
+    const std::string icon = entryValue(content, "Icon") + ".png";
+    for (const unsigned size : iconSizes) {
+        const std::string folder = fmt::format("{0}x{0}", size);
+        EXPECT_EQ(pngSize(prefix / "share/icons/hicolor" / folder / "apps" / icon), std::pair(size, size))
+            << folder;
+    }
+}
+
+TEST_F(Installed, TheMovedGameServesItsOwnDataAndReachesItsHomeScreen) {
+    // In the installed copy only, one playlist's picture becomes another's: what the game fetches tells
+    // which copy it serves.
+    const fs::path served = prefix / "share/pellora/resources/stand_ins/catalogue/files";
+    fs::copy_file(served / "5/thumbnail.png", served / "6/thumbnail.png",
+                  fs::copy_options::overwrite_existing);
+
+    const VirtualScreen screen;
+    const TemporaryFolder documents;
+    Process game({prefix / "bin/pellora", "--documents", documents.path()}, {screen.variable()});
+    // The home screen's grid fetches the pictures of the playlists.
+    const fs::path fetched = documents.path() / "songs/6/thumbnail.png";
+    ASSERT_TRUE(eventually([&] { return exists(fetched) || !game.running(); }));
+    ASSERT_TRUE(game.running()) << game.errors();
+    const std::string window = screen.findWindow();
+    EXPECT_TRUE(eventually([&] { return screen.isPainted(window); }));
+    EXPECT_TRUE(contentOf(fetched) == contentOf(served / "5/thumbnail.png"))
+        << "It served the build's picture";
+
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+}
+
+}  // namespace
+}  // namespace support
