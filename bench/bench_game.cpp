@@ -46,7 +46,7 @@ Json BenchGame::usualRecords(const std::string& file, const std::string& key) {
 }
 
 void BenchGame::servePlaylists(int count) {
-    const Json usual = usualRecords("categories.json", "categories");
+    const Json usual = usualRecords("categories_en.json", "categories");
     const Json list = repeated(usual, static_cast<int>(usual.items().size()), count);
     services().script("/catalogue/api/get_categories/",
                       {.body = Json::object({{"categories", list}}).dump()});

@@ -1,7 +1,7 @@
 # The target `catalogue_assets`: the music, covers and records of every playlist, and the short sounds.
 #
 # Under PELLORA_RESOURCES:
-#   stand_ins/catalogue/   all that the local catalogue service serves
+#   stand_ins/catalogue/   all that the local catalogue service serves, the playlists in each language
 #   songs/                 the first playlist again, which ships with the game
 #   audio/                 the short sounds
 
@@ -119,8 +119,10 @@ function(add_catalogue_assets)
     execute_process(COMMAND "${JSONNET}" --string "${plan}" OUTPUT_VARIABLE calls COMMAND_ERROR_IS_FATAL ANY)
     cmake_language(EVAL CODE "${calls}")
 
-    catalogue_generated(all_playlists categories.json)
-    catalogue_copy("${all_playlists}" "${served}/categories.json")
+    foreach(language en fr de ru)
+        catalogue_generated(all_playlists categories_${language}.json)
+        catalogue_copy("${all_playlists}" "${served}/categories_${language}.json")
+    endforeach()
     catalogue_generated(first_playlist shipped_categories.json)
     catalogue_copy("${first_playlist}" "${shipped}/song_categories")
 

@@ -10,11 +10,11 @@ local percentEncoded(text) = std.join('', [
 
 local address(playlist, file) = 'http://services.localhost/catalogue/files/' + playlist.id + '/' + file;
 
-local playlistRecord(index) =
+local playlistRecord(language) = function(index)
   local playlist = playlists[index];
   {
     id: playlist.id,
-    name: playlist.name,
+    name: playlist.names[language],
     price: playlist.price,
     discounted_price: playlist.price,
     score: index + 1,
@@ -39,9 +39,12 @@ local songRecord(playlist) = function(index, song) {
 
 local json(value) = std.manifestJsonEx(value, '  ');
 
+// The service names the playlists in the language of the country that asks; the game ships with English.
 {
-  'categories.json': json({ categories: std.makeArray(std.length(playlists), playlistRecord) }),
-  'shipped_categories.json': json([playlistRecord(0)]),
+  ['categories_' + language + '.json']: json({ categories: std.makeArray(std.length(playlists), playlistRecord(language)) })
+  for language in std.objectFields(playlists[0].names)
+} + {
+  'shipped_categories.json': json([playlistRecord('en')(0)]),
 } + {
   ['songs_' + playlist.id + '.json']: json({ elements: std.mapWithIndex(songRecord(playlist), playlist.songs) })
   for playlist in playlists

@@ -18,8 +18,11 @@ local checkSong(song) =
   assert std.length(song.title) <= longestTitle : song.title + ': the title is too long';
   song;
 
+local languages = ['en', 'fr', 'de', 'ru'];
+
 local coinsAfter(coins, playlist) =
-  assert coins >= playlist.price : playlist.name + ': costs more than the playlists before it pay';
+  assert std.objectFields(playlist.names) == std.sort(languages) : playlist.names.en + ': a name for each of ' + std.join(', ', languages);
+  assert coins >= playlist.price : playlist.names.en + ': costs more than the playlists before it pay';
   coins - playlist.price + coinsPerSong * std.length(playlist.songs);
 
 function(playlists, firstAnswer)

@@ -1,4 +1,4 @@
-// Every playlist and song in the game.
+// Every playlist and song in the game. A playlist has a name in each language that the catalogue speaks.
 //
 // To add a song, write assets/music/<folder>/<tune>.abc and add a line here. Songs are played in
 // the order of their lines, so keep the easiest first. Saved games refer to ids: never reuse one.
@@ -20,7 +20,7 @@ local traditional = 'Traditional';
 [
   {
     id: '1',
-    name: 'Sing-along',
+    names: { en: 'Sing-along', fr: 'Comptines', de: 'Mitsinglieder', ru: 'Подпевай' },
     folder: 'sing_along',
     price: 0,
     thumbnail: art.record(p.amber, p.ink, p.tomato),
@@ -42,7 +42,7 @@ local traditional = 'Traditional';
   },
   {
     id: '2',
-    name: 'Classical',
+    names: { en: 'Classical', fr: 'Classique', de: 'Klassik', ru: 'Классика' },
     folder: 'classical',
     price: 15,
     thumbnail: art.bars(p.plum, p.amber, p.amber),
@@ -60,7 +60,7 @@ local traditional = 'Traditional';
   },
   {
     id: '3',
-    name: 'Piano',
+    names: { en: 'Piano', fr: 'Piano', de: 'Klavier', ru: 'Фортепиано' },
     folder: 'piano',
     price: 20,
     thumbnail: art.keys(p.tomato, p.card, p.ink),
@@ -77,7 +77,7 @@ local traditional = 'Traditional';
   },
   {
     id: '4',
-    name: 'Folk',
+    names: { en: 'Folk', fr: 'Folk', de: 'Volkslieder', ru: 'Народные' },
     folder: 'folk',
     price: 20,
     thumbnail: art.sunset(p.teal, p.ink, p.amber),
@@ -93,7 +93,7 @@ local traditional = 'Traditional';
   },
   {
     id: '5',
-    name: 'Opera',
+    names: { en: 'Opera', fr: 'Opéra', de: 'Oper', ru: 'Опера' },
     folder: 'opera',
     price: 20,
     thumbnail: art.notes(p.ink, p.tomato, p.tomato),
@@ -110,7 +110,7 @@ local traditional = 'Traditional';
   },
   {
     id: '6',
-    name: 'Winter',
+    names: { en: 'Winter', fr: 'Hiver', de: 'Winter', ru: 'Зима' },
     folder: 'winter',
     price: 25,
     thumbnail: art.arcs(p.blue, p.amber, p.card),

@@ -1,6 +1,8 @@
 // Walks every screen and popup on each device and in each language, and checks that its texts can be read.
 #include "desktop/stand_ins/services/local_services.hpp"
 #include "desktop/stand_ins/sheet_words.hpp"
+#include "game/catalogue/category.hpp"
+#include "game/catalogue/download_manager.hpp"
 #include "game/shop/kx_invite_friends.hpp"
 #include "game/shop/shopping.hpp"
 #include "support/legibility.hpp"
@@ -14,6 +16,8 @@ protected:
     std::string word(const std::string& key) { return app().kit().words.getText(key); }
     /// What the system's sheets say on this device.
     const desktop::SheetWords& sheetWords() { return desktop::SheetWords::of(platform().device.language); }
+    /// As the catalogue names it for this device's country.
+    std::string playlistName(int position) { return app().downloadManager().getCategory(position)->name; }
 
     void lookAtSheet(const std::string& stop) {
         advance(300ms);
@@ -51,6 +55,7 @@ protected:
             advance(wait);
             look(fmt::format("tutorial_{}", hint), shows(word(fmt::format("tuto_{}", hint))));
         };
+        // In the first run its tile keeps the name that it ships with.
         openPlaylist("Sing-along");
         lookAtHint(1, 0ms);
         tapNamed("vinyl_disc");
@@ -111,7 +116,7 @@ protected:
     void homeAndOptions() {
         advance(500ms);
         look("grid", badgeOf("Sing-along") == "completed");
-        tap(tileOf("Classical"));
+        tap(tileOf(playlistName(2)));
         advance(800ms);
         look("unlock", showsNamed("btn_buy_cat"));
         tapAndWait("close_buy_cat");
@@ -191,9 +196,9 @@ protected:
         services().script("/catalogue/files/3/thumbnail.png", {.delay = 2s});
         launch();
         advance(1s);
-        look("grid_placeholders", showsNamed("placeholder:Piano"));
+        look("grid_placeholders", showsNamed("placeholder:" + playlistName(3)));
         awaitScene(scene_names::menu);
-        tap(tileOf("Sing-along"));
+        tap(tileOf(playlistName(1)));
         advance(800ms);
         look("congratulation_last", shows(word("playlist_done_last")));
     }

@@ -160,7 +160,7 @@ TEST_F(Maker, OfflineThePreviousPricesStay) {
     services().setDown(true);
     runStartUp();
 
-    EXPECT_EQ(maker().PriceInApp(8), "1,79€");
+    EXPECT_EQ(maker().PriceInApp(8), "£1.59");
     EXPECT_EQ(readDocument("qbtns"), listing);
     EXPECT_EQ(readDocument("qzox"), "");
     EXPECT_EQ(readDocument("qincent"), "");

@@ -30,11 +30,11 @@ TEST_F(Buying, EachPackCostsWhatItSaysAndPaysWhatItSays) {
         const char* android;
         const char* apple;
     };
-    const Pack packs[]{{2000, "4,49€", "cred2000", "credits2000"},
-                       {350, "0,89€", "cred350", "credits350"},
-                       {720, "1,79€", "creds720", "credits720"},
-                       {4200, "8,99€", "cred4200", "credits4200"},
-                       {10000, "17,99€", "cred10000", "credits10000"}};
+    const Pack packs[]{{2000, "£3.99", "cred2000", "credits2000"},
+                       {350, "£0.79", "cred350", "credits350"},
+                       {720, "£1.59", "creds720", "credits720"},
+                       {4200, "£7.99", "cred4200", "credits4200"},
+                       {10000, "£15.99", "cred10000", "credits10000"}};
     for (const bool apple : {false, true}) {
         switchOff();
         setup().device = apple ? "iphone" : "android";
@@ -195,11 +195,11 @@ TEST_F(Buying, TheShopKeepsItsPricesOfflineAndWhenRebuilt) {
     start();
     shop().rebuildPopups();
     openShop();
-    EXPECT_TRUE(shows("17,99€"));
+    EXPECT_TRUE(shows("£15.99"));
     pressBack();
     advance(300ms);
     EXPECT_EQ(popup(), "none");
-    EXPECT_FALSE(shows("17,99€"));
+    EXPECT_FALSE(shows("£15.99"));
 }
 
 TEST_F(Buying, TheShopBuiltFromTheLayoutShowsOnceUntilHidden) {
@@ -290,7 +290,7 @@ TEST_F(PremiumOffer, ShowsThePriceOfThePreviousRunsListing) {
     EXPECT_TRUE(shows("(1.79€)"));
     start();
     openOffer();
-    EXPECT_TRUE(shows("(1,79€)"));
+    EXPECT_TRUE(shows("(149\u00a0₽)"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <sstream>
 #include <utility>
 
@@ -53,6 +54,13 @@ bool Call::startsWith(std::initializer_list<std::string_view> pattern) const {
     return path.size() >= pattern.size() &&
            std::equal(pattern.begin(), pattern.end(), path.begin(),
                       [](auto wanted, const auto& segment) { return wanted == "*" || wanted == segment; });
+}
+
+std::string Call::code(std::size_t segment) const {
+    if (segment >= path.size()) return {};
+    std::string code = path[segment];
+    std::ranges::transform(code, code.begin(), [](unsigned char c) { return std::tolower(c); });
+    return code;
 }
 
 ServiceReply usualReply(const ServiceRequest& request, const engine::Files& files) {

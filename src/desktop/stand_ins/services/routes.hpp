@@ -25,6 +25,8 @@ struct Call {
     /// Whether the path is these segments, where "*" stands for any one.
     bool is(std::initializer_list<std::string_view> pattern) const;
     bool startsWith(std::initializer_list<std::string_view> pattern) const;
+    /// A segment in lower case, as a country or a language; empty where the path is shorter.
+    std::string code(std::size_t segment) const;
 };
 
 ServiceReply usualReply(const ServiceRequest& request, const engine::Files& files);

@@ -82,7 +82,7 @@ TEST_F(EarlierLoading, AFailedSaveLeavesTheProfileWhole) {
 TEST_F(EarlierLoading, AnEmptySongsListAsksForTheFirstPlaylistsButNotForEver) {
     serveSongs(1, {});
     serveSongs(4, {});
-    writeDocument("qcat", *files().read("stand_ins/catalogue/categories.json"));
+    writeDocument("qcat", *files().read("stand_ins/catalogue/categories_en.json"));
     launch();
     advance(1s);
     services().forgetRequests();
