@@ -217,7 +217,7 @@ void FirstLaunchProfile::restore(const Json& file) {
 
     if (const Json boards = unwrap(file["SaveTouchboards"]); !boards.isNull()) {
         copyEntries(boards, SaveTouchboards, readLetters);
-        letters = SaveTouchboards[LAST_CATEGORY_PLAYED];
+        letters = lookup(SaveTouchboards, LAST_CATEGORY_PLAYED);
     }
 }
 

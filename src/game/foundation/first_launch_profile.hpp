@@ -17,6 +17,14 @@ namespace game {
 template <typename Value>
 using ByPosition = std::map<int, Value>;
 
+/// What the list holds at `position`, or `fallback` where it holds nothing. Reads go through this: a map's
+/// `operator[]` adds the entry that it is asked for, and the next save would write it.
+template <typename Value>
+Value lookup(const ByPosition<Value>& values, int position, Value fallback = {}) {
+    const auto found = values.find(position);
+    return found != values.end() ? found->second : fallback;
+}
+
 using BoardLetters = std::array<std::string, 12>;
 
 /// A playlist as the catalogue listed it for the earlier screens, with the player's standing in it.

@@ -95,7 +95,7 @@ void SaveManager::setDefaultDBTUTO() {
 
 void SaveManager::LaunchNotifications() {
     FirstLaunchProfile& saved = kit_.firstLaunch;
-    const auto given = static_cast<std::size_t>(saved.NbRevealNotif[saved.LAST_CATEGORY_PLAYED]);
+    const auto given = static_cast<std::size_t>(lookup(saved.NbRevealNotif, saved.LAST_CATEGORY_PLAYED));
     if (!saved.CatTouchedOnce || given >= reminderDays.size()) return;
 
     const LocalTime now = localTime(kit_.scheduler.wallTime());

@@ -108,8 +108,9 @@ void LevelChooser::takeSong(const std::string& musicId) {
 void LevelChooser::dealLetters(bool keepSavedBoard) {
     FirstLaunchProfile& saved = kit_.firstLaunch;
     const int position = saved.LAST_CATEGORY_PLAYED;
-    if (keepSavedBoard && canSpell(saved.SaveTouchboards[position], saved.currentQ)) {
-        saved.letters = saved.SaveTouchboards[position];
+    if (const BoardLetters board = lookup(saved.SaveTouchboards, position);
+        keepSavedBoard && canSpell(board, saved.currentQ)) {
+        saved.letters = board;
         return;
     }
     saved.letters = GenerateKeyboard(kit_.random, saved.currentQ, saved.TUTORIAL_FLAG);

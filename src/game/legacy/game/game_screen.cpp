@@ -141,13 +141,13 @@ void GameScreen::onNextBtnRelease() {
 
 void GameScreen::RemiseEnPlaceLetters() {
     context_.library.LangJustChanged = false;
-    board_.restore(saved_.aCryp[playlist()]);
+    board_.restore(lookup(saved_.aCryp, playlist()));
 }
 
 void GameScreen::giveNotificationGift() {
     Session& session = context_.session;
     if (!session.ComeFromNotif || session.IsNotifUpped) return;
-    if (saved_.NbRevealNotif[playlist()] >= freeLettersPerLevel) return;
+    if (lookup(saved_.NbRevealNotif, playlist()) >= freeLettersPerLevel) return;
     RemiseEnPlaceLetters();
     RevealFromNotif();
     ++saved_.NbRevealNotif[playlist()];

@@ -67,9 +67,7 @@ void Jokers::updateRemoveButton() const {
 void Jokers::dimSpent() {
     updateDurationButton();
     if (!board_.CanRemove()) updateRemoveButton();
-    const auto& lengths = kit_.firstLaunch.previousTime;
-    const auto length = lengths.find(playlist());
-    if (length != lengths.end() && length->second > FirstLaunchProfile::defaultExcerptSeconds) {
+    if (lookup(kit_.firstLaunch.previousTime, playlist()) > FirstLaunchProfile::defaultExcerptSeconds) {
         bonusPopup_.setUsable(Joker::Duration, false);
     }
 }
@@ -111,7 +109,7 @@ void Jokers::onRemoveRelease() {
 
 void Jokers::onDurationRelease() {
     if (context_.coins.credits() < coinsToAsk) return context_.shopDoor.notEnoughCoins(*this);
-    if (kit_.firstLaunch.UppedDuration[playlist()]) return;
+    if (lookup(kit_.firstLaunch.UppedDuration, playlist())) return;
     kit_.firstLaunch.IsDurationAsked[playlist()] = true;
     context_.mManager.stop();
     offer(Joker::Duration);
@@ -176,7 +174,7 @@ void Jokers::CloseBonusPopup() {
 }
 
 void Jokers::updateDurationButton() const {
-    setAvailable(durationBtn_, !kit_.firstLaunch.UppedDuration[playlist()]);
+    setAvailable(durationBtn_, !lookup(kit_.firstLaunch.UppedDuration, playlist()));
 }
 
 /// Tells the player when they cannot.

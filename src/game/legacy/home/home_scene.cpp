@@ -133,7 +133,7 @@ void HomeScene::onLoadingClosed() {
 bool HomeScene::notificationGiftDue() const {
     FirstLaunchProfile& saved = kit_.firstLaunch;
     return context_.session.ComeFromNotif && !context_.session.IsNotifUpped &&
-           saved.NbRevealNotif[saved.LAST_CATEGORY_PLAYED] <= mostNotificationGifts;
+           lookup(saved.NbRevealNotif, saved.LAST_CATEGORY_PLAYED) <= mostNotificationGifts;
 }
 
 void HomeScene::ReleaseOptions() {

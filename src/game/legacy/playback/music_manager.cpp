@@ -235,14 +235,14 @@ bool MusicManager::prepare() {
 
     FirstLaunchProfile& saved = kit_.firstLaunch;
     const int playlist = saved.LAST_CATEGORY_PLAYED;
-    if (saved.NbPlay[playlist] >= playsBeforeOffer && saved.credits >= coinsForOffer &&
-        !saved.IsDurationAsked[playlist]) {
+    if (lookup(saved.NbPlay, playlist) >= playsBeforeOffer && saved.credits >= coinsForOffer &&
+        !lookup(saved.IsDurationAsked, playlist)) {
         saved.IsDurationAsked[playlist] = true;
         stop();
         durationOffered.emit();
         return false;
     }
-    if (saved.UppedDuration[playlist]) state_.currDuration = longExcerpt;
+    if (lookup(saved.UppedDuration, playlist)) state_.currDuration = longExcerpt;
     return true;
 }
 

@@ -211,6 +211,25 @@ TEST_F(EarlierGame, AGiftOnEnteringRestoresTheSaveOverLaterMoves) {
     EXPECT_EQ(boardText(), "SUSNNAXYZ");
 }
 
+TEST_F(EarlierGame, LookingRoundTheTutorialsLevelLeavesTheSaveAsItWas) {
+    // Before any catalogue, the saved lists have entries for no playlist.
+    launch();
+    earlier().saves.setDefaultDBTUTO();
+    ASSERT_TRUE(earlier().chooser.LoadContent());
+    saved().SaveProfile();
+    const auto before = readDocument("quiz_profil");
+
+    kit().scenes.gotoScene(gameSceneName);
+    advance(500ms);
+    push("fake_play_btn");
+    ASSERT_TRUE(earlier().mManager.playing());
+    earlier().saves.LaunchNotifications();
+    kit().scenes.gotoScene(optionsSceneName);
+    advance(500ms);
+    saved().SaveProfile();
+    EXPECT_EQ(readDocument("quiz_profil"), before);
+}
+
 TEST_F(EarlierGame, TheFirstScratchSlidesItsBannerIn) {
     FirstScratch(owner(), kit(), earlier().identity);
     EXPECT_FALSE(shows(text("custom_new_achieve")));
