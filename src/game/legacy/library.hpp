@@ -39,8 +39,9 @@ public:
     std::map<std::string, LevelDatabase> db;         ///< By playlist id.
     /// How many playlists "qcat" listed, and so how many tiles and pages there are. None until it is read.
     std::optional<int> listed;
-    bool IsAllLoaded = false;      ///< The catalogue has been read, and the network has not failed since.
-    bool AllCoverDl = false;       ///< A tile's cover has been downloaded.
+    bool IsAllLoaded = false;  ///< The catalogue has been read, and the network has not failed since.
+    /// Every tile's cover has been downloaded, or the grid has found one on the device.
+    bool AllCoverDl = false;
     bool LangJustChanged = false;  ///< The catalogue is being loaded again for a new language.
     /// The playlists that a change of language started over, whose flags the next import gives back by id.
     std::vector<SavedFlags> CategoriesFlagSave;

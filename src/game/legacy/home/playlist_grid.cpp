@@ -34,7 +34,14 @@ PlaylistGrid::PlaylistGrid(const Toolkit& kit, const Connection& connection, Lib
 
 void PlaylistGrid::DrawCategories() {
     if (ListedPlaylist* first = library_.playlistAt(1)) first->locked = false;
-    for (int position = 1; position <= library_.listed.value_or(0); ++position) drawTile(position);
+    for (int position = 1; position <= library_.listed.value_or(0); ++position) {
+        if (library_.playlistAt(position) == nullptr) continue;
+        if (drawTile(position)) {
+            library_.AllCoverDl = true;
+        } else {
+            fetchCover(position);
+        }
+    }
 
     const int rows = (library_.playlistCount() + gridColumns - 1) / gridColumns;
     scrollView_.setScrollHeight(rows * homeFrame(kit_, "groups_categories").number("ecart_y"));
@@ -67,19 +74,20 @@ void PlaylistGrid::drawFirstTile() {
     tileAt(1).setCover(documents::tileCover(1));
 }
 
-void PlaylistGrid::drawTile(int position) {
-    const ListedPlaylist* playlist = library_.playlistAt(position);
-    if (playlist == nullptr) return;
-
+bool PlaylistGrid::drawTile(int position) {
     const bool hasCover = tileAt(position).setCover(documents::tileCover(position));
-    tileAt(position).setTitle(playlist->name);
+    tileAt(position).setTitle(library_.playlistAt(position)->name);
     DrawBadgesInFor(position);
-    if (hasCover) {
-        library_.AllCoverDl = true;
-    } else {
-        fetchCover(position);
-    }
     tileDrawn.emit(position);
+    return hasCover;
+}
+
+bool PlaylistGrid::allCoversShown() const {
+    for (int position = 1; position <= library_.listed.value_or(0); ++position) {
+        const auto tile = groupsCategories_.find(position);
+        if (tile == groupsCategories_.end() || !tile->second.hasCover()) return false;
+    }
+    return true;
 }
 
 void PlaylistGrid::fetchCover(int position) {
@@ -93,9 +101,10 @@ void PlaylistGrid::fetchCover(int position) {
                              // Behind a sign-in page the download succeeds, and is no picture.
                              if (reply.isError || !tileAt(position).setCover(file)) {
                                  coverFailed.emit();
-                             } else {
-                                 drawTile(position);
+                                 return;
                              }
+                             drawTile(position);
+                             if (allCoversShown()) library_.AllCoverDl = true;
                          });
 }
 

@@ -32,7 +32,9 @@ public:
 private:
     PlaylistTile& tileAt(int position);
     void drawFirstTile();
-    void drawTile(int position);
+    /// Says whether the tile has its own cover.
+    bool drawTile(int position);
+    bool allCoversShown() const;
     void fetchCover(int position);
     void DrawBadgesInFor(int position);
 

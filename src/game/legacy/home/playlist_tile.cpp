@@ -23,7 +23,8 @@ bool PlaylistTile::setCover(const std::optional<FileRef>& file) {
     cover_.remove();
     cover_ = createCover(group_, file, homeFrame(kit_, "jaquette_categories").box(), tileMask);
     badge_.toFront();
-    return Image::from(cover_).file() == file;
+    hasCover_ = Image::from(cover_).file() == file;
+    return hasCover_;
 }
 
 void PlaylistTile::setTitle(std::string name) {

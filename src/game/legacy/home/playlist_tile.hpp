@@ -18,6 +18,7 @@ public:
 
     /// False when the default cover stands in: there is no file, or it is not a picture.
     bool setCover(const std::optional<FileRef>& file);
+    bool hasCover() const { return hasCover_; }
     void setTitle(std::string name);
     void setBadge(Badge badge, int level);
 
@@ -29,6 +30,7 @@ private:
     Object cover_;
     Object title_;
     Object badge_;
+    bool hasCover_ = false;
 };
 
 }  // namespace game::legacy

@@ -148,6 +148,20 @@ TEST_F(EarlierHome, CoversThatFailRaiseOneAlertAndThenTheLoadingPanel) {
     EXPECT_FALSE(showsImage("cover_default.png"));
 }
 
+TEST_F(EarlierHome, CoversCountAsAllDownloadedOnlyOnceTheLastHasCome) {
+    enterPastTutorial();
+    for (int position = 1; position <= 6; ++position) removeDocument(documents::tileCover(position).name);
+    earlier().library.AllCoverDl = false;
+    services().script("/catalogue/files/2/thumbnail", {.delay = 5s});
+
+    earlier().loader.PrepareCategories();
+    advance(1s);
+    EXPECT_EQ(allImages("cover_default.png").size(), 1U);
+    EXPECT_FALSE(earlier().library.AllCoverDl);
+    advance(5s);
+    EXPECT_TRUE(earlier().library.AllCoverDl);
+}
+
 TEST_F(EarlierHome, ANotificationLeadsOnToTheGameWhileItsGiftIsDue) {
     enterPastTutorial();
     earlier().session.ComeFromNotif = true;
