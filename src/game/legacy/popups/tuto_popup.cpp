@@ -32,7 +32,7 @@ TutoPopup::TutoPopup(const Toolkit& kit, const Group& view, Look look, Callback 
     const LayoutFrame& text = kit.layout.getFrame(fmt::format("text_{}", look.number), frames);
     uiKit::createImage(arrow, hint_).setScale(arrow.number("xScale", 1), arrow.number("yScale", 1));
     drawHintCard(kit, hint_, look.textKey, text, arrow.position(), text.number("font_size"));
-    hint_.swallowInput();  // What the card hides must not be pressed by chance.
+    hint_.swallowInput();  // What the card hides, such as the longer-excerpt button, is not to be pressed.
 }
 
 void TutoPopup::addFakeVinyl(const Callback& pressed) const {

@@ -95,6 +95,16 @@ TEST_F(EarlierTutorial, APlayerWhoJustSpellsTheAnswerIsNotLeftUnderAnOverlay) {
     EXPECT_TRUE(earlier().mManager.playing());
 }
 
+TEST_F(EarlierTutorial, ATapOnAHintPressesNothingThatItsCardHides) {
+    tapAndWait("fake_play_btn");
+    const Object hidden = findNamed("durationBtn");
+    ASSERT_TRUE(findNamed("text_2").bounds().contains(hidden.bounds().centre()));
+    tap(hidden);
+    advance(1s);
+    EXPECT_EQ(overlay(), "tuto2");
+    EXPECT_TRUE(earlier().mManager.playing());
+}
+
 TEST_F(EarlierTutorial, GoesOnAfterItsFirstOverlayWasDismissed) {
     EXPECT_TRUE(earlier().game.screen->takeBackKey());
     advance(200ms);
