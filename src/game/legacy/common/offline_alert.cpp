@@ -9,12 +9,13 @@ void tellOffline(const Foundation& kit) {
     kit.dialogs.showAlert(noConnexionAlert(kit.words, kit.words.getText("ok")));
 }
 
-void OfflineAlert::show(const Owner& owner, Callback closed) {
+void OfflineAlert::show(const Owner& owner, Holds holds, Callback closed) {
     if (std::exchange(NativePopUpDrawn, true)) return;
-    kit_.dialogs.showAlert(owner, noConnexionAlert(kit_.words), [this, closed = std::move(closed)](int) {
-        NativePopUpDrawn = false;
-        if (closed) closed();
-    });
+    kit_.dialogs.showAlert(owner, noConnexionAlert(kit_.words),
+                           [this, holds, closed = std::move(closed)](int) {
+                               if (holds == Holds::WhileUp) NativePopUpDrawn = false;
+                               if (closed) closed();
+                           });
 }
 
 }  // namespace game::legacy

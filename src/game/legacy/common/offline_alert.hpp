@@ -18,10 +18,17 @@ class OfflineAlert {
 public:
     explicit OfflineAlert(const Foundation& kit) : kit_(kit) {}
 
-    /// Does nothing while `NativePopUpDrawn` is set.
-    void show(const Owner& owner, Callback closed);
+    /// How long an alert keeps the next one away.
+    enum class Holds {
+        WhileUp,
+        /// Until the speed test finds the network fast again.
+        UntilReachable,
+    };
 
-    bool NativePopUpDrawn = false;  ///< The alert is up.
+    /// Does nothing while `NativePopUpDrawn` is set. `closed` runs once the player has dismissed it.
+    void show(const Owner& owner, Holds holds, Callback closed);
+
+    bool NativePopUpDrawn = false;  ///< An alert holds the next one away.
 
 private:
     const Foundation& kit_;

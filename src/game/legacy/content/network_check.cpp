@@ -57,7 +57,8 @@ void NetworkCheck::warn(Trouble trouble) {
     if (tag == ScreenTag::Game || context_.offlineAlert.NativePopUpDrawn) return;
     if (tag == ScreenTag::Win && context_.game.screen != nullptr)
         context_.game.screen->setWinButtonsEnabled(false);
-    context_.offlineAlert.show(*this, [this, trouble] { retreat(trouble); });
+    context_.offlineAlert.show(*this, OfflineAlert::Holds::UntilReachable,
+                               [this, trouble] { retreat(trouble); });
 }
 
 void NetworkCheck::retreat(Trouble trouble) {

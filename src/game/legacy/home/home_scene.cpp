@@ -84,7 +84,8 @@ void HomeScene::createGrid(const Group& view) {
         if (coachMark_ && position == 1) coachMark_->drawTile();
     });
     grid_->coverFailed.connect(*this, [this] {
-        context_.offlineAlert.show(*this, [this] { context_.loadingPopup.appearAnimated(); });
+        context_.offlineAlert.show(*this, OfflineAlert::Holds::WhileUp,
+                                   [this] { context_.loadingPopup.appearAnimated(); });
     });
     context_.loader.imported.connect(*this, [this](bool draw) {
         if (draw) grid_->DrawCategories();

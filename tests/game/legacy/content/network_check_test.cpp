@@ -58,6 +58,16 @@ TEST_F(EarlierNetworkCheck, ASlowNetworkIsToldAtOnceButNeverDuringALevel) {
     EXPECT_FALSE(readJson("qcat").isNull());
 }
 
+TEST_F(EarlierNetworkCheck, ASlowNetworkIsToldOnceUntilItIsFoundFastAgain) {
+    std::vector<bool> told;
+    for (const double speed : {0.1, 0.1, 0.375, 0.1}) {
+        report({.speed = speed});
+        told.push_back(!systemTexts().empty());
+        if (told.back()) answerAlert("Ok");
+    }
+    EXPECT_THAT(told, testing::ElementsAre(true, false, false, true));
+}
+
 TEST_F(EarlierNetworkCheck, TheAlertAfterAWinSavesTheLevelWithoutCountingItTwice) {
     loadCatalogue();
     earlier().downloader.freeContent(1, 1);
