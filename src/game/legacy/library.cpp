@@ -1,6 +1,7 @@
 #include "game/legacy/library.hpp"
 
 #include <algorithm>
+#include <cassert>
 
 namespace game::legacy {
 namespace {
@@ -23,6 +24,12 @@ int Library::playlistCount() const {
 
 ListedPlaylist* Library::playlistAt(int position) const {
     return itemAt(saved_.Categories, position);
+}
+
+ListedPlaylist& Library::listedAt(int position) const {
+    ListedPlaylist* playlist = playlistAt(position);
+    assert(playlist != nullptr && "a position that was listed stays listed");
+    return *playlist;
 }
 
 std::string Library::idAt(int position) const {

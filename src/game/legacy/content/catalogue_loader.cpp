@@ -20,7 +20,7 @@ constexpr const char* firstPlaylistId = "1";
 void eachPopupCover(const Library& library, const auto& visit) {
     for (int position = 1; position <= library.playlistCount(); ++position) {
         int cover = 0;
-        for (const std::string& url : library.playlistAt(position)->covers) {
+        for (const std::string& url : library.listedAt(position).covers) {
             visit(url, documents::popupCover(position, ++cover));
         }
     }
@@ -107,7 +107,7 @@ void CatalogueLoader::fetchPlaylistContent(int count) {
 
 void CatalogueLoader::restoreFlags() {
     for (int position = 1; position <= library_.playlistCount(); ++position) {
-        ListedPlaylist& playlist = *library_.playlistAt(position);
+        ListedPlaylist& playlist = library_.listedAt(position);
         const auto* flags = findkey(library_.CategoriesFlagSave, &Library::SavedFlags::id, playlist.id);
         if (flags == nullptr) continue;
         playlist.locked = flags->locked;

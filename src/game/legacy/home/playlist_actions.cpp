@@ -61,7 +61,7 @@ void PlaylistActions::onReleaseAchatCategorie(int position) {
         return;
     }
 
-    ListedPlaylist& playlist = *context_.library.playlistAt(position);
+    ListedPlaylist& playlist = context_.library.listedAt(position);
     if (playlist.locked && context_.coins.credits() < playlist.price) {
         context_.shopDoor.notEnoughCoins(*this, [this] { context_.popup.ClosePopUpBuy(); });
         return;

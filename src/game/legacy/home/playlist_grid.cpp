@@ -68,7 +68,7 @@ void PlaylistGrid::drawFirstTile() {
     // The tutorial needs a playlist to point at before the catalogue is in.
     if (kit_.firstLaunch.TUTORIAL_FLAG && !library_.listed) {
         if (library_.playlistCount() == 0) kit_.firstLaunch.Categories.emplace_back();
-        *library_.playlistAt(1) = {.id = "1", .name = genres.front(), .is_available = true};
+        library_.listedAt(1) = {.id = "1", .name = genres.front(), .is_available = true};
     }
     DrawPlaceholder(1);
     tileAt(1).setCover(documents::tileCover(1));
@@ -76,7 +76,7 @@ void PlaylistGrid::drawFirstTile() {
 
 bool PlaylistGrid::drawTile(int position) {
     const bool hasCover = tileAt(position).setCover(documents::tileCover(position));
-    tileAt(position).setTitle(library_.playlistAt(position)->name);
+    tileAt(position).setTitle(library_.listedAt(position).name);
     DrawBadgesInFor(position);
     tileDrawn.emit(position);
     return hasCover;
@@ -96,7 +96,7 @@ void PlaylistGrid::fetchCover(int position) {
 
     const FileRef file = documents::tileCover(position);
     tile.coverDownload =
-        kit_.web.request(tile, {.url = library_.playlistAt(position)->placeholder, .saveTo = file},
+        kit_.web.request(tile, {.url = library_.listedAt(position).placeholder, .saveTo = file},
                          [this, position, file](const WebReply& reply) {
                              // Behind a sign-in page the download succeeds, and is no picture.
                              if (reply.isError || !tileAt(position).setCover(file)) {

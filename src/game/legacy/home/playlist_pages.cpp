@@ -57,7 +57,7 @@ void PlaylistPages::turn(int step, Millis time, Callback done) {
 
 void PlaylistPages::drawCaption(int page) {
     const LayoutFrame& frame = homeFrame(kit_, "name_category");
-    const Text name = Text::create(captions_, {.text = library_.playlistAt(page)->name,
+    const Text name = Text::create(captions_, {.text = library_.listedAt(page).name,
                                                .x = frame.x + page * kit_.display.width(),
                                                .y = form_ == PopupForm::Buy ? frame.y : frame.number("y_end"),
                                                .font = kit_.fd.getFont("h"),
@@ -75,7 +75,7 @@ void PlaylistPages::drawPictogram(int page, const Text& name) {
     const Box stored{x, frame.number("y_icn_end"), frame.number("w_icn"), frame.number("h_icn")};
     if (form_ == PopupForm::End && Image::create(captions_, file, stored)) return;
 
-    kit_.web.request(*this, {.url = library_.playlistAt(page)->picto, .saveTo = file},
+    kit_.web.request(*this, {.url = library_.listedAt(page).picto, .saveTo = file},
                      IconeCategoryCallback(page, {x, name.y()}));
 }
 
@@ -94,7 +94,7 @@ void PlaylistPages::drawNearbyCovers() {
 
 void PlaylistPages::drawCovers(int page) {
     int cover = 0;
-    for (const std::string& url : library_.playlistAt(page)->covers) {
+    for (const std::string& url : library_.listedAt(page).covers) {
         if (drawCover(page, ++cover)) continue;
         kit_.web.request(*this, {.url = url, .saveTo = documents::popupCover(page, cover)},
                          CoversCategoryPopUpCallback(page, cover));

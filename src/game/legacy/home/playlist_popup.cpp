@@ -161,7 +161,7 @@ void PlaylistPopup::onButtonRelease() {
 }
 
 const ListedPlaylist& PlaylistPopup::playlist() const {
-    return *context_.library.playlistAt(pages_->page());
+    return context_.library.listedAt(pages_->page());
 }
 
 void PlaylistPopup::playPreview() const {

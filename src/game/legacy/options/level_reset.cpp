@@ -35,7 +35,7 @@ void LevelReset::resetLevelAllCat() {
     Library& library = context_.library;
     std::vector<Library::SavedFlags> unlocked;
     for (int position = 1; position <= library.playlistCount(); ++position) {
-        ListedPlaylist& playlist = *library.playlistAt(position);
+        ListedPlaylist& playlist = library.listedAt(position);
         if (playlist.locked) continue;
         // It stays unlocked meanwhile: the save below may be all that is left of this run, and the
         // catalogue that would unlock it again may never be imported. Its flags follow it by id there.
