@@ -49,7 +49,7 @@ void GameState::getCurrentSong(const Owner& owner, SongCallback done) {
 
 void GameState::nextLevel(const Owner& owner, SongCallback done) {
     kit_.profile.nextLevel();
-    if (std::exchange(kit_.profile.tutorial, false)) kit_.analytics.designEvent("tutorial:end");
+    if (kit_.profile.endTutorial()) kit_.analytics.designEvent("tutorial:end");
     if (songStillInPlay()) currentCategory->finishLevel();
     getCurrentSong(owner, [this, done = std::move(done)](const Song& song) {
         save();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "engine/device/analytics.hpp"
 #include "engine/device/device_info.hpp"
@@ -23,8 +24,6 @@ constexpr int debugCredits = 300;
 
 /// The plain fields that come back from the file at every start.
 void eachRestoredField(auto& profile, const auto& visit) {
-    visit("credits", profile.credits);
-    visit("tutorial", profile.tutorial);
     visit("premium", profile.premium);
     visit("downloadEnabled", profile.downloadEnabled);
     visit("rateEnabled", profile.rateEnabled);
@@ -62,7 +61,7 @@ Json textOrOne(const std::optional<std::string>& text) {
     return text ? Json(*text) : Json(1);
 }
 
-Json toJson(const ProfileData& profile) {
+Json dataToJson(const ProfileData& profile) {
     Json file = Json::object({
         {"tutorialStep", profile.tutorialStep},
         {"boughtOnce", profile.boughtOnce},
@@ -92,14 +91,12 @@ Json toJson(const ProfileData& profile) {
     return file;
 }
 
-void restore(ProfileData& profile, const Json& file) {
+void restoreData(ProfileData& profile, const Json& file) {
     // What an older file means by leaving a key out.
-    profile.tutorial = false;
     profile.currentLevel = profile.level = profile.currentLevelId = 1;
 
     eachRestoredField(profile, FieldReader{file});
     eachList(profile, [&](const char* key, Json& list) { list = Json::array(file[key].items()); });
-    profile.credits = std::max(profile.credits, 0);
     profile.lastCategoryPlayed = file["lastCategoryPlayed"].text();
     const auto refreshed = std::max<std::int64_t>(file["lastCategoryRefresh"].integer64().value_or(0), 0);
     profile.lastCategoryRefresh = WallTime(std::chrono::seconds(refreshed));
@@ -125,7 +122,7 @@ Profile::Profile(const Platform& platform, const Config& config, const Log& log,
 }
 
 bool Profile::addCredits(int amount, CoinSound sound) {
-    credits = saturatingAdd(credits, amount);
+    credits_ = saturatingAdd(credits_, amount);
     if (amount > 0 && sound == CoinSound::Play && soundEnabled) platform_.audio.play(sounds_.coin);
     creditsCallbacks_.emit();
     return save();
@@ -135,25 +132,48 @@ void Profile::addCreditsCallback(const Owner& owner, Callback callback) {
     creditsCallbacks_.connect(owner, std::move(callback));
 }
 
+bool Profile::endTutorial() {
+    return std::exchange(tutorial_, false);
+}
+
+void Profile::restartTutorial() {
+    tutorial_ = true;
+    tutorialStep = tutorial_step::tapRecord;
+}
+
 void Profile::load() {
     const FileRef file = inDocuments(config_.profileName);
     if (!platform_.files.exists(file)) save();
     if (const Json stored = platform_.files.readJson(file); stored.isObject()) {
-        restore(*this, stored);
-        if (config_.debug) credits = debugCredits;
+        restore(stored);
+        if (config_.debug) credits_ = debugCredits;
     }
     tutorialStep = tutorial_step::tapRecord;
     seenAd = true;  // Nothing interrupts the player before the run's first win.
 }
 
 bool Profile::save() {
-    if (!platform_.files.writeJson(inDocuments(config_.profileName), toJson(*this))) return false;
+    if (!platform_.files.writeJson(inDocuments(config_.profileName), toJson())) return false;
     saved_.emit();
     return true;
 }
 
 void Profile::onSaved(const Owner& owner, Callback callback) {
     saved_.connect(owner, std::move(callback));
+}
+
+Json Profile::toJson() const {
+    Json file = dataToJson(*this);
+    file.set("credits", credits_);
+    file.set("tutorial", tutorial_);
+    return file;
+}
+
+void Profile::restore(const Json& file) {
+    restoreData(*this, file);
+    credits_ = std::max(file["credits"].integer().value_or(credits_), 0);
+    // An older file that leaves it out belongs to a player who has played.
+    tutorial_ = file["tutorial"].boolean().value_or(false);
 }
 
 void Profile::buyPremium() {

@@ -16,10 +16,8 @@ class Log;
 struct Config;
 struct Sounds;
 
-/// What the file holds, with the values of a new player.
+/// What the file holds, with the values of a new player; the coins and the tutorial flag are `Profile`'s own.
 struct ProfileData {
-    int credits = 0;  ///< Change it through `Profile::addCredits`.
-    bool tutorial = true;
     int tutorialStep = 0;  ///< A `tutorial_step`.
     bool premium = false;
     bool boughtOnce = false;
@@ -90,9 +88,18 @@ public:
     /// Loads the file, creating it on the first launch.
     Profile(const Platform& platform, const Config& config, const Log& log, const Sounds& sounds);
 
+    /// Coins, which change only through `addCredits`.
+    int credits() const { return credits_; }
     /// The amount may be negative. Tells the listeners and saves; says whether the save succeeded.
     bool addCredits(int amount, CoinSound sound = CoinSound::Play);
     void addCreditsCallback(const Owner& owner, Callback callback);
+
+    /// The first-run tutorial is in progress.
+    bool tutorial() const { return tutorial_; }
+    /// Says whether it was in progress. No save of its own.
+    bool endTutorial();
+    /// For the earlier design's change of language, which teaches the game again.
+    void restartTutorial();
 
     void load();
     bool save();
@@ -115,11 +122,15 @@ public:
     void preloadNextLevel(const std::function<int(int)>& chooseLevel);
 
 private:
+    Json toJson() const;
+    void restore(const Json& file);
     void rearmOffers();
 
     const Platform& platform_;
     const Config& config_;
     const Sounds& sounds_;
+    int credits_ = 0;
+    bool tutorial_ = true;
     Signal<> creditsCallbacks_;
     Signal<> saved_;
 };

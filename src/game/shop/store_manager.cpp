@@ -113,7 +113,7 @@ void StoreManager::transaction(const Transaction& transaction) {
     if (!transaction.productIdentifier.empty())
         kit_.log(tag, "Transaction callback :" + transaction.productIdentifier);
 
-    if (kit_.profile.tutorial) {
+    if (kit_.profile.tutorial()) {
         takeCallback(transaction.productIdentifier);
         // Left unfinished, a payment comes again at every start until it can be credited.
         if (transaction.state != State::Purchased) kit_.store.finishTransaction(transaction);

@@ -14,7 +14,7 @@ TEST_F(FullDisk, ANewPlayerGetsThroughTheTutorialToAWin) {
     winALevel();
     continueToNextLevel();
     solve();
-    EXPECT_EQ(profile().credits, 6);
+    EXPECT_EQ(profile().credits(), 6);
     quit();
     EXPECT_THAT(readFolder(documentsFolder()), testing::IsEmpty());
 }
@@ -41,7 +41,7 @@ TEST_F(FullDisk, RefusedFilesStayAsTheyWereAndCatchUpOnceThereIsRoom) {
 
         disk().allowWrites();
         resume();
-        const int coins = profile().credits;
+        const int coins = profile().credits();
         quit();
         EXPECT_EQ(readJson(profileFile)["credits"].integer(), coins);
         EXPECT_EQ(readJson(progressFile)[ownPlaylist]["level"].integer(), 3);

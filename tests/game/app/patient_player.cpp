@@ -113,7 +113,7 @@ void PatientPlayer::reachHome() {
 }
 
 void PatientPlayer::winALevel() {
-    if (profile().tutorial) {
+    if (profile().tutorial()) {
         followTutorial();
     } else if (!openLevel(ownPlaylist) && !openLevel("1")) {
         throw std::runtime_error("No playlist can be played");
@@ -163,7 +163,7 @@ void PatientPlayer::followTutorial() {
 
 void PatientPlayer::lookAtALockedPlaylist() {
     const game::Category* playlist = app().downloadManager().findCategory("3");
-    if (playlist == nullptr || profile().tutorial) return;
+    if (playlist == nullptr || profile().tutorial()) return;
     tap(tileOf(playlist->name));
     pause(2 * settleTime);
     look();
@@ -210,7 +210,7 @@ void PatientPlayer::playEarlierScreens(Lists lists) {
 }
 
 void PatientPlayer::openFreeOffers() {
-    tapText(std::to_string(profile().credits));
+    tapText(std::to_string(profile().credits()));
     pause(settleTime);
     look();
     tapAndPause("btn_freecredits");

@@ -165,7 +165,7 @@ TEST_F(Playlists, AChangedAnswerPaysTheJokersBackAndFetchesItsNewExcerpt) {
     comeBackAfter(25h);
     advance(1s);
 
-    EXPECT_EQ(profile().credits, 210);
+    EXPECT_EQ(profile().credits(), 210);
     EXPECT_TRUE(shows("There was a problem with this song. We have restored 210coins."));
     EXPECT_EQ(open("mine"), "s2");
     EXPECT_EQ(game().currentAnswer, "ZARNOW");
@@ -184,7 +184,7 @@ TEST_F(Playlists, ASongDroppedWhileItIsPlayedAndFetchedStrandsNobody) {
     playlist("mine").refreshSongsList([](Category::Refresh) {});
     advance(1s);
     EXPECT_EQ(game().currentSong->id, "s2");
-    EXPECT_EQ(profile().credits, 80);
+    EXPECT_EQ(profile().credits(), 80);
 
     services().release();
     advance(1s);

@@ -56,7 +56,7 @@ TEST_F(GameInProgress, ALevelIsWonPaidAndReportedOnce) {
     game().win();
     advance(1s);
 
-    EXPECT_EQ(profile().credits, 3);
+    EXPECT_EQ(profile().credits(), 3);
     EXPECT_EQ(game().previousInfo.level, 2);
     EXPECT_EQ(game().previousInfo.coverPath, "songs/mine/musics/cover_s1.jpg");
     EXPECT_THAT(services().targets("/reporting/"), ElementsAre("/reporting/api/report_time/gb/mine/s1/42"));
@@ -68,7 +68,7 @@ TEST_F(GameInProgress, ALevelIsWonPaidAndReportedOnce) {
     kill();
     runPass();
     EXPECT_EQ(open("mine"), "s2");
-    EXPECT_FALSE(profile().tutorial);
+    EXPECT_FALSE(profile().tutorial());
 }
 
 TEST_F(GameInProgress, TheBoardIsSavedWhileItIsBuiltAndGoesWithItsLevel) {

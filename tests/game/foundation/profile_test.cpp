@@ -41,7 +41,7 @@ TEST_F(PlayerProfile, ARestartKeepsProgressAndForgetsWhatBelongsToTheRun) {
     profile().addCredits(42);
     kill();
 
-    EXPECT_EQ(profile().credits, 42);
+    EXPECT_EQ(profile().credits(), 42);
     EXPECT_TRUE(profile().premium);
     EXPECT_EQ(profile().lastCategoryPlayed, "3");
     EXPECT_EQ(profile().tutorialStep, 1);
@@ -52,29 +52,29 @@ TEST_F(PlayerProfile, ARestartKeepsProgressAndForgetsWhatBelongsToTheRun) {
 TEST_F(PlayerProfile, AValueOfTheWrongTypeCountsAsAbsent) {
     writeDocument("quiz_profile",
                   R"({"credits": "many", "tutorial": 1, "premium": true, "currentLevel": []})");
-    EXPECT_EQ(profile().credits, 0);
-    EXPECT_FALSE(profile().tutorial);
+    EXPECT_EQ(profile().credits(), 0);
+    EXPECT_FALSE(profile().tutorial());
     EXPECT_TRUE(profile().premium);
     EXPECT_EQ(profile().currentLevel, 1);
 }
 
 TEST_F(PlayerProfile, AFileThatIsNoObjectGivesANewPlayer) {
     writeDocument("quiz_profile", "[720");
-    EXPECT_TRUE(profile().tutorial);
+    EXPECT_TRUE(profile().tutorial());
     EXPECT_EQ(profile().currentLevel, 0);
 }
 
 TEST_F(PlayerProfile, CoinsDoNotOverflow) {
     writeDocument("quiz_profile", R"({"credits": 1e300})");
     profile().addCredits(10000);
-    EXPECT_EQ(profile().credits, INT_MAX);
+    EXPECT_EQ(profile().credits(), INT_MAX);
 }
 
 TEST_F(PlayerProfile, ADebugBuildStartsEveryRunWithThreeHundredCoins) {
     settings().debug = true;
     profile().addCredits(-100);
     restart();
-    EXPECT_EQ(profile().credits, 300);
+    EXPECT_EQ(profile().credits(), 300);
 }
 
 TEST_F(PlayerProfile, TheFirstVersionGiftOutlastsAKillAndIsPaidOnce) {
@@ -87,7 +87,7 @@ TEST_F(PlayerProfile, TheFirstVersionGiftOutlastsAKillAndIsPaidOnce) {
     launch();
     advance(1s);
     answerAlert("Ok");
-    EXPECT_EQ(profile().credits, 720);
+    EXPECT_EQ(profile().credits(), 720);
     EXPECT_FALSE(hasDocument("quiz_index"));
 
     writeDocument("quiz_index", "{}");

@@ -101,7 +101,7 @@ TEST_F(Maker, TheMessageOfTheDayPaysOnItsFirstButtonOnly) {
     EXPECT_FALSE(hasDocument("qzox"));
     answerAlert("Later");
     EXPECT_THAT(analyticsIds(), Contains("zox:cancel"));
-    EXPECT_EQ(profile().credits, 0);
+    EXPECT_EQ(profile().credits(), 0);
 
     maker().CallZOXService();
     nextFrame();
@@ -127,7 +127,7 @@ TEST_F(Maker, AMessageAskedForTwiceShowsOnceAndAlwaysHasAButton) {
     answerAlert("Ok");
     EXPECT_THAT(systemTexts(), IsEmpty());
     EXPECT_THAT(openedUrls(), IsEmpty());
-    EXPECT_EQ(profile().credits, 5);
+    EXPECT_EQ(profile().credits(), 5);
 }
 
 TEST(MakerRecords, AServiceCannotTakeCoins) {

@@ -169,7 +169,7 @@ TEST_F(Excerpt, ARewardedVideoPausesItForGood) {
     advance(300ms);
     EXPECT_EQ(heardSecond(), silence);
     advance(6s);
-    EXPECT_EQ(profile().credits, 20);
+    EXPECT_EQ(profile().credits(), 20);
     EXPECT_EQ(heardSecond(), silence);
 }
 

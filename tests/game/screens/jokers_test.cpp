@@ -12,7 +12,7 @@ TEST_F(Joker, RevealReplacesAWrongLetterForItsExactPrice) {
     spell("TM");
     useJoker("reveal_btn");
     EXPECT_EQ(rackText(), "TA____");
-    EXPECT_EQ(profile().credits, 0);
+    EXPECT_EQ(profile().credits(), 0);
     EXPECT_EQ(eventCount("joker:reveal:category1:1"), 1);
     EXPECT_TRUE(enabled("reveal_btn"));
 
@@ -26,7 +26,7 @@ TEST_F(Joker, RevealingTheLastLetterWins) {
     useJoker("reveal_btn");
     useJoker("reveal_btn");
     continueToNextLevel();
-    EXPECT_EQ(profile().credits, 3);
+    EXPECT_EQ(profile().credits(), 3);
     EXPECT_TRUE(enabled("reveal_btn"));
 }
 
@@ -43,14 +43,14 @@ TEST_F(Joker, RemoveServesTwiceOnceOrNeverByTheAnswersLength) {
         EXPECT_EQ(left, expected);
         solve();
     }
-    EXPECT_EQ(profile().credits, 1000 - 3 * 90 + 3 * 3);
+    EXPECT_EQ(profile().credits(), 1000 - 3 * 90 + 3 * 3);
     EXPECT_EQ(eventCount("joker:delete:category1:1"), 2);
 }
 
 TEST_F(Joker, LongerExcerptPlaysThirtySecondsAndLastsTheLevel) {
     play({"Tam Zel", "Next"}, 80);
     useJoker("duration_button");
-    EXPECT_EQ(profile().credits, 0);
+    EXPECT_EQ(profile().credits(), 0);
     tap(recordCentre());
     EXPECT_EQ(heardSecond(), silence);
     advance(1600ms);
@@ -86,7 +86,7 @@ TEST_F(Joker, DecliningOrBeingShortOfCoinsCostsNothing) {
         advance(1s);
         EXPECT_TRUE(enabled(button));
     }
-    EXPECT_EQ(profile().credits, 59);
+    EXPECT_EQ(profile().credits(), 59);
     EXPECT_EQ(boardTiles().size(), 12);
     EXPECT_FALSE(progress().longerPreview);
 }
@@ -100,7 +100,7 @@ TEST_F(Joker, NoneServesOnceTheAnswerIsRight) {
     continueToNextLevel();
     EXPECT_FALSE(showsNamed("btn_use_joker"));
     EXPECT_TRUE(enabled("reveal_btn"));
-    EXPECT_EQ(profile().credits, 103);
+    EXPECT_EQ(profile().credits(), 103);
     EXPECT_EQ(progress().level, 2);
 }
 
@@ -123,7 +123,7 @@ TEST_F(Joker, SkipWinsOnlyWhenItIsPaid) {
     EXPECT_TRUE(won());
     EXPECT_THAT(machine().store().requested(), ElementsAre("nextlev", "nextlev", "nextlev"));
     EXPECT_EQ(eventCount("joker:next:category1:1"), 1);
-    EXPECT_EQ(profile().credits, 3);
+    EXPECT_EQ(profile().credits(), 3);
 }
 
 class LateSkip : public Joker {
@@ -161,7 +161,7 @@ TEST_F(LateSkip, WinsUnderAJokerThatIsThenNotCharged) {
     arrive();
     tapNamed("btn_use_joker");
     continueToNextLevel();
-    EXPECT_EQ(profile().credits, 103);
+    EXPECT_EQ(profile().credits(), 103);
     EXPECT_FALSE(progress().longerPreview);
     EXPECT_TRUE(enabled("duration_button"));
 }

@@ -35,7 +35,7 @@ TEST_F(Level, AccentedAndCyrillicAnswersCanBeSolvedUnderAnyLocale) {
         continueToNextLevel();
         spell("Калинка");
         advance(1s);
-        EXPECT_EQ(profile().credits, 6) << locale;
+        EXPECT_EQ(profile().credits(), 6) << locale;
     }
 }
 
@@ -71,7 +71,7 @@ TEST_F(Level, AnAnswerCompletedJustBeforeAKillIsWonOnReturn) {
     openPlaylist(playlist);
     advance(1s);
     EXPECT_TRUE(won());
-    EXPECT_EQ(profile().credits, 3);
+    EXPECT_EQ(profile().credits(), 3);
 }
 
 TEST_F(Level, ARefreshThatChangesTheAnswerDealsAFreshBoardAndRefunds) {
@@ -90,7 +90,7 @@ TEST_F(Level, ARefreshThatChangesTheAnswerDealsAFreshBoardAndRefunds) {
 
     openPlaylist(playlist);
     EXPECT_EQ(rackText(), "_____");
-    EXPECT_EQ(profile().credits, 60);
+    EXPECT_EQ(profile().credits(), 60);
     spell("BINGO");
     advance(1s);
     EXPECT_TRUE(won());
@@ -156,7 +156,7 @@ TEST_F(Level, ASongThatDoesNotPlayIsGivenAway) {
     EXPECT_TRUE(shows(app().kit().words.getText("pb_sample_song")));
     pressBack();
     continueToNextLevel();
-    EXPECT_EQ(profile().credits, 3);
+    EXPECT_EQ(profile().credits(), 3);
     EXPECT_EQ(rackText(), "____");
     EXPECT_TRUE(enabled("reveal_btn"));
 }

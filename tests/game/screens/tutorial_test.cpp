@@ -63,7 +63,7 @@ TEST_F(FirstLevel, LeadsANewPlayerThroughFiveStepsToAWin) {
     pressAndWait("remove_btn");
     EXPECT_FALSE(showsNamed("tutorial"));
     EXPECT_EQ(boardTiles().size(), 9);
-    EXPECT_EQ(profile().credits, 0);
+    EXPECT_EQ(profile().credits(), 0);
 
     const std::string rack = rackText();
     restart();
@@ -72,7 +72,7 @@ TEST_F(FirstLevel, LeadsANewPlayerThroughFiveStepsToAWin) {
     EXPECT_EQ(rackText(), rack);
     solve();
     EXPECT_TRUE(shows("Oh! Susanna") && shows("Stephen Foster") && shows("Level 2"));
-    EXPECT_EQ(profile().credits, 3);
+    EXPECT_EQ(profile().credits(), 3);
     EXPECT_EQ(eventCount("tutorial:start"), 1);
 }
 
@@ -111,7 +111,7 @@ TEST_F(FirstLevel, EndsEarlyWhenTheAnswerAllowsNoRemoval) {
     reachReveal();
     pressAndWait("reveal_btn");
     EXPECT_FALSE(showsNamed("tutorial"));
-    EXPECT_FALSE(profile().tutorial);
+    EXPECT_FALSE(profile().tutorial());
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ TEST_F(UnlockPopup, BuyingPaysOnceAndDownloadsTheFirstSong) {
 
     kill();
     start();
-    EXPECT_EQ(profile().credits, 30);
+    EXPECT_EQ(profile().credits(), 30);
     EXPECT_EQ(badgeOf("Piano"), "1");
 }
 
@@ -184,7 +184,7 @@ TEST_F(UnlockPopup, OneCoinShortLeadsToTheShopAndAFreePlaylistCostsNothing) {
     EXPECT_TRUE(shows("Unlock (Free"));
     tapNamed("btn_buy_cat");
     awaitScene(scene_names::game);
-    EXPECT_EQ(profile().credits, 14);
+    EXPECT_EQ(profile().credits(), 14);
     EXPECT_THAT(unlockEvents(), ElementsAre("category:unlock:3 0"));
 }
 
@@ -200,7 +200,7 @@ TEST_F(UnlockPopup, PlaylistBoughtWhileTheServiceIsDownStartsWhenItIsBack) {
     answerAlert("Ok");
     awaitScene(scene_names::game);
     EXPECT_EQ(app().gameState().currentAnswer, "BEETHOVEN");
-    EXPECT_EQ(profile().credits, 0);
+    EXPECT_EQ(profile().credits(), 0);
 }
 
 TEST_F(UnlockPopup, PlaylistBoughtWhileTheServiceIsDownLeavesTheOthersWithinReach) {
@@ -294,7 +294,7 @@ TEST_F(UnlockPopup, WithNothingLeftToUnlockItCongratulatesAndTakesNoCoins) {
     tapText("Continue");
     settle();
     EXPECT_FALSE(isOpen());
-    EXPECT_EQ(profile().credits, 100);
+    EXPECT_EQ(profile().credits(), 100);
     EXPECT_THAT(unlockEvents(), IsEmpty());
 }
 

@@ -94,7 +94,7 @@ TEST_F(FreeCoins, RatingPaysOnceForGood) {
     startAndWait();
     openFreeOffers();
     tapNamed("rateBtn");
-    EXPECT_EQ(profile().credits, 0);
+    EXPECT_EQ(profile().credits(), 0);
     answer("Not now");
     expectSpentAndSaved("rateEnabled", 50);
 
@@ -104,7 +104,7 @@ TEST_F(FreeCoins, RatingPaysOnceForGood) {
     openFreeOffers();
     tapAndWait("rateBtn");
     EXPECT_THAT(systemTexts(), IsEmpty());
-    EXPECT_EQ(profile().credits, 50);
+    EXPECT_EQ(profile().credits(), 50);
 }
 
 TEST_F(FreeCoins, AVideoPaysOnceALevel) {
@@ -132,7 +132,7 @@ TEST_F(FreeCoins, AVideoPaysOnceALevel) {
     openFreeOffers();
     tapNamed("videoBtn");
     advance(4s);
-    EXPECT_EQ(profile().credits, 40);
+    EXPECT_EQ(profile().credits(), 40);
     EXPECT_THAT(analyticsIds(),
                 Contains("bonus:video:category" + app().gameState().currentCategory->id + ":1"));
 }
@@ -144,7 +144,7 @@ TEST_F(FreeCoins, AVideoThatFailsSaysSoAndStaysOnOffer) {
     tapAndWait("videoBtn");
     EXPECT_EQ(popup(), "cAlert");
     EXPECT_TRUE(shows("No signal"));
-    EXPECT_EQ(profile().credits, 0);
+    EXPECT_EQ(profile().credits(), 0);
     EXPECT_TRUE(profile().videoEnabled);
 }
 
@@ -154,7 +154,7 @@ TEST_F(FreeCoins, OnlyAPostedSharePaysAndOnlyOnce) {
     tapNamed("fbShareBtn");
     answer("Sign in");
     answer("Cancel");
-    EXPECT_EQ(profile().credits, 0);
+    EXPECT_EQ(profile().credits(), 0);
 
     machine().socialNetwork().script().accept = true;
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -162,7 +162,7 @@ TEST_F(FreeCoins, OnlyAPostedSharePaysAndOnlyOnce) {
         tapAndWait("fbShareBtn");
         if (attempt == 0) expectSpentAndSaved("fbShareEnabled", 10);
     }
-    EXPECT_EQ(profile().credits, 10);
+    EXPECT_EQ(profile().credits(), 10);
     EXPECT_THAT(machine().socialNetwork().posts(), SizeIs(1));
     EXPECT_THAT(analyticsIds(), Contains("share facebook:lvl1"));
     EXPECT_THAT(machine().socialNetwork().requestedPaths(), ElementsAre("me", "me/friends"));
@@ -182,10 +182,10 @@ TEST_F(FreeCoins, EachAppPaysItsOwnCoinsOnce) {
         EXPECT_TRUE(shows(fmt::format("Earn {} coins", credit)));
         tapAndWait("downBtn");
         EXPECT_EQ(openedUrls().back(), fmt::format("https://apps.example/{}", credit));
-        EXPECT_EQ(profile().credits, coins);
+        EXPECT_EQ(profile().credits(), coins);
         comeBack();
         coins += credit;
-        EXPECT_EQ(profile().credits, coins);
+        EXPECT_EQ(profile().credits(), coins);
         EXPECT_EQ(analyticsIds().back(), fmt::format("incentive:App{}", credit));
     }
     expectSpentAndSaved("downloadEnabled", 110);
@@ -197,7 +197,7 @@ TEST_F(FreeCoins, EachAppPaysItsOwnCoinsOnce) {
     advance(1s);
     openFreeOffers();
     EXPECT_FALSE(showsNamed("downloadBtn"));
-    EXPECT_EQ(profile().credits, 110);
+    EXPECT_EQ(profile().credits(), 110);
 }
 
 TEST_F(FreeCoins, ASecondPressOnDownloadRecordsNothingMore) {
@@ -209,7 +209,7 @@ TEST_F(FreeCoins, ASecondPressOnDownloadRecordsNothingMore) {
     advance(300ms);
     comeBack();
     EXPECT_THAT(readJson("incent_save").items(), SizeIs(1));
-    EXPECT_EQ(profile().credits, shown.credit);
+    EXPECT_EQ(profile().credits(), shown.credit);
 }
 
 TEST_F(FreeCoins, OffersThatChangeUnderAnOpenPopupBreakNothing) {
@@ -240,7 +240,7 @@ TEST_F(FreeCoins, OffersThatChangeUnderAnOpenPopupBreakNothing) {
     offersArrive({});
     comeBack();
     EXPECT_THAT(openedUrls(), ElementsAre("https://apps.example/30"));
-    EXPECT_EQ(profile().credits, 30);
+    EXPECT_EQ(profile().credits(), 30);
 }
 
 TEST_F(FreeCoins, OneResumePaysOneReward) {
@@ -250,7 +250,7 @@ TEST_F(FreeCoins, OneResumePaysOneReward) {
     shop().freeOffers().RateAppReflex();
     shop().onResume();
     shop().onResume();
-    EXPECT_EQ(profile().credits, 50);
+    EXPECT_EQ(profile().credits(), 50);
 }
 
 TEST_F(FreeCoins, WhoeverOpenedTheShopHearsWhenTheOffersClose) {

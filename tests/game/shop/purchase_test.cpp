@@ -77,7 +77,7 @@ TEST_F(Buying, APackThatIsNotPaidForGivesNothing) {
 
     EXPECT_THAT(store().requested(), SizeIs(2));
     EXPECT_THAT(store().unfinished(), IsEmpty());
-    EXPECT_EQ(profile().credits, 7);
+    EXPECT_EQ(profile().credits(), 7);
 }
 
 TEST_F(Buying, TheBuyerHearsEachOutcomeOnce) {
@@ -102,7 +102,7 @@ TEST_F(Buying, ASilentStoreBlocksOtherPurchasesForFiveSeconds) {
     advance(200ms);
     EXPECT_TRUE(buy(2));
     EXPECT_THAT(outcomes, ElementsAre(PurchaseError::AlreadyPurchasing));
-    EXPECT_EQ(profile().credits, 0);
+    EXPECT_EQ(profile().credits(), 0);
 }
 
 TEST_F(Buying, OnlyOnePressCountsInAClockSecond) {
@@ -114,7 +114,7 @@ TEST_F(Buying, OnlyOnePressCountsInAClockSecond) {
         setCalendar(second);
         tapAndWait("btn_2");
     }
-    EXPECT_EQ(profile().credits, 350);
+    EXPECT_EQ(profile().credits(), 350);
     EXPECT_EQ(popup(), "inappPopup");
 }
 
@@ -124,11 +124,11 @@ TEST_F(Buying, AKillBetweenPaymentAndCreditLosesNothing) {
     openShop();
     tapNamed("btn_3");
     answer("Buy");
-    ASSERT_EQ(profile().credits, 0);
+    ASSERT_EQ(profile().credits(), 0);
     for (int run = 0; run < 2; ++run) {
         kill();
         start();
-        EXPECT_EQ(profile().credits, 720);
+        EXPECT_EQ(profile().credits(), 720);
     }
 }
 
@@ -138,12 +138,12 @@ TEST_F(Buying, APaymentDuringTheTutorialIsCreditedAtALaterStart) {
     buy(2);
     advance(1s);
     start();
-    EXPECT_EQ(profile().credits, 0);
+    EXPECT_EQ(profile().credits(), 0);
     EXPECT_THAT(store().consumed(), IsEmpty());
 
-    profile().tutorial = false;
+    profile().endTutorial();
     start();
-    EXPECT_EQ(profile().credits, 350);
+    EXPECT_EQ(profile().credits(), 350);
     EXPECT_THAT(outcomes, IsEmpty());
     EXPECT_THAT(store().unfinished(), IsEmpty());
 }
@@ -179,7 +179,7 @@ TEST_F(Buying, AnUnknownProductIsReportedAndGivesNothing) {
     store().report("credits2000", Answer::Purchased);
     advance(300ms);
     EXPECT_THAT(systemTexts(), Contains("Unknown Inapp credits2000"));
-    EXPECT_EQ(profile().credits, 0);
+    EXPECT_EQ(profile().credits(), 0);
     EXPECT_THAT(store().unfinished(), IsEmpty());
 }
 
@@ -278,7 +278,7 @@ TEST_F(PremiumOffer, AnyAnswerOfTheStoreClosesItAfterTheCountdown) {
     }
     EXPECT_EQ(closings, 3);
     EXPECT_TRUE(profile().premium);
-    EXPECT_EQ(profile().credits, 500);
+    EXPECT_EQ(profile().credits(), 500);
     EXPECT_EQ(store().requested().back(), "premiumPL");
 }
 

@@ -31,7 +31,7 @@ protected:
     /// Taps the coin counter, in a clock second of its own.
     void openShop() {
         advance(1s);
-        tapText(std::to_string(profile().credits));
+        tapText(std::to_string(profile().credits()));
         advance(300ms);
     }
 

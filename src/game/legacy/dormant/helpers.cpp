@@ -18,9 +18,9 @@ constexpr double volumeStep = 0.1;
 }  // namespace
 
 void launchGame(const Foundation& kit) {
-    kit.log("LAUNCHGAME", fmt::format("Tutorial: {}", kit.profile.tutorial));
-    kit.log("LAUNCH", kit.profile.tutorial ? "Tutorial" : "Home");
-    if (kit.profile.tutorial) kit.scenes.gotoScene(gameSceneName, {.effect = SceneEffect::FromRight});
+    kit.log("LAUNCHGAME", fmt::format("Tutorial: {}", kit.profile.tutorial()));
+    kit.log("LAUNCH", kit.profile.tutorial() ? "Tutorial" : "Home");
+    if (kit.profile.tutorial()) kit.scenes.gotoScene(gameSceneName, {.effect = SceneEffect::FromRight});
 }
 
 Group addBlackBorder(const Toolkit& kit) {

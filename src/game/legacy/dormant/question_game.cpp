@@ -8,7 +8,6 @@
 #include "game/catalogue/game_state.hpp"
 #include "game/foundation/foundation.hpp"
 #include "game/foundation/table_helpers.hpp"
-#include "game/foundation/tutorial_step.hpp"
 #include "game/legacy/game_link.hpp"
 
 namespace game::legacy {
@@ -78,8 +77,7 @@ void QuestionGame::changeLang(std::string_view country) {
     profile.isLangChanged = true;
     kit_.words.update();
 
-    profile.tutorial = true;
-    profile.tutorialStep = tutorial_step::tapRecord;
+    profile.restartTutorial();
     levelsDb.load(profile.lang);
     resetLevel();
 }

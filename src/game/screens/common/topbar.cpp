@@ -68,7 +68,7 @@ void Topbar::showOptions() {
 }
 
 void Topbar::refresh() {
-    sceneFiller_.text("coins_text").setText(std::to_string(kit_.profile.credits));
+    sceneFiller_.text("coins_text").setText(std::to_string(kit_.profile.credits()));
 }
 
 void Topbar::fitCoinBox() {

@@ -92,7 +92,7 @@ void GameScene::onSongReady(Entry entry) {
     topbar_->refresh();
     elements_->group("next_group").toFront();
     const auto startLevel = [this, entry] { refresh(entry); };
-    if (kit_.profile.tutorial) return tutorial_->createTutoLaunchButton(startLevel);
+    if (kit_.profile.tutorial()) return tutorial_->createTutoLaunchButton(startLevel);
 
     const Interlude interlude = interludeBefore(state_.currentCategory->state.level, kit_.profile);
     if (interlude == Interlude::PremiumOffer) {
@@ -113,8 +113,8 @@ void GameScene::refresh(Entry entry) {
     const std::string& answer = state_.currentSong->answer;
     showAnswerType();
     rack_.create(answer, view_);
-    if (kit_.profile.tutorial) kit_.analytics.designEvent("tutorial:start");
-    board_.create(answer, view_, !kit_.profile.tutorial);
+    if (kit_.profile.tutorial()) kit_.analytics.designEvent("tutorial:start");
+    board_.create(answer, view_, !kit_.profile.tutorial());
     jokers_->refreshButtons();
     if (!launchSound()) return;
 

@@ -88,7 +88,7 @@ void Jokers::onRevealBtn() {
 }
 
 void Jokers::onRemoveBtn() {
-    kit_.log("GAME", fmt::format("remove btn {} - {}", kit_.profile.tutorial, kit_.profile.tutorialStep));
+    kit_.log("GAME", fmt::format("remove btn {} - {}", kit_.profile.tutorial(), kit_.profile.tutorialStep));
     if (screen_.tutorial.waitsFor(tutorial_step::remove)) {
         // The tutorial ends first, so that the board is saved along with the removal that it has used up.
         screen_.tutorial.drawTuto7();
@@ -129,7 +129,7 @@ void Jokers::onNextBtn() {
 void Jokers::offer(JokerKind kind, int price, Callback effect) {
     popup_.show(kind, level_.guard([this, price, effect = std::move(effect)](bool use) {
         if (!use || !puzzleOpen()) return refreshButtons();
-        if (kit_.profile.credits < price) {
+        if (kit_.profile.credits() < price) {
             screen_.topbar.notEnoughCoins(level_);
             return refreshButtons();
         }

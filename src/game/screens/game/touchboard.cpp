@@ -90,7 +90,7 @@ void Touchboard::removeLetters() {
 }
 
 TouchboardState Touchboard::exportState() const {
-    return kit_.profile.tutorial ? TouchboardState() : tiles();
+    return kit_.profile.tutorial() ? TouchboardState() : tiles();
 }
 
 TouchboardState Touchboard::tiles() const {

@@ -83,7 +83,7 @@ void TouchboardLetter::toggle() {
 }
 
 bool TouchboardLetter::tutorialAllows(int step) const {
-    return !kit_.profile.tutorial || kit_.profile.tutorialStep == step;
+    return !kit_.profile.tutorial() || kit_.profile.tutorialStep == step;
 }
 
 void TouchboardLetter::goToRack() {

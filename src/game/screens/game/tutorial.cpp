@@ -26,7 +26,7 @@ Tutorial::Tutorial(const Toolkit& kit, Group view, const SceneFiller& elements, 
     : Owner(kit.scheduler), kit_(kit), view_(std::move(view)), elements_(elements), board_(board) {}
 
 bool Tutorial::waitsFor(int step) const {
-    return kit_.profile.tutorial && kit_.profile.tutorialStep == step;
+    return kit_.profile.tutorial() && kit_.profile.tutorialStep == step;
 }
 
 void Tutorial::createTutoLaunchButton(Callback startLevel) {
@@ -88,7 +88,7 @@ void Tutorial::drawTuto6() {
 void Tutorial::drawTuto7() {
     clear();
     kit_.profile.tutorialStep = tutorial_step::over;
-    kit_.profile.tutorial = false;
+    kit_.profile.endTutorial();
     kit_.profile.save();
 }
 

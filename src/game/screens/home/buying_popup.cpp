@@ -264,7 +264,7 @@ void BuyingPopup::buyCategory() {
     if (!forSale(bought)) return hide();
 
     const int price = bought.price;
-    if (kit_.profile.credits < price) return topbar_.notEnoughCoins(*this);
+    if (kit_.profile.credits() < price) return topbar_.notEnoughCoins(*this);
 
     // The playlist is saved before its price, so that a run that ends in between costs the player nothing.
     bought.state.unlocked = true;

@@ -62,7 +62,7 @@ void MenuScene::openOptions() const {
 void MenuScene::refresh() {
     categoriesList_->refresh();
     topbar_->showOptions();
-    if (kit_.profile.tutorial) drawTuto();
+    if (kit_.profile.tutorial()) drawTuto();
     topbar_->refresh();
 }
 

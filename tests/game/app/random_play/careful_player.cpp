@@ -48,7 +48,7 @@ void CarefulPlayer::move() {
         harness_.app().downloadManager().loadingPopup().active()) {
         return giveUpDownload();
     }
-    player::profile(harness_).tutorial ? moveInTutorial() : moveInLevel();
+    player::profile(harness_).tutorial() ? moveInTutorial() : moveInLevel();
 }
 
 void CarefulPlayer::answerSheet() {

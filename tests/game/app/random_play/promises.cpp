@@ -49,7 +49,7 @@ bool comesTrue(GameHarness& harness, engine::Millis time, const std::function<bo
 }  // namespace
 
 void checkCoins(GameHarness& harness) {
-    const int coins = player::profile(harness).credits;
+    const int coins = player::profile(harness).credits();
     if (coins < 0) throw std::runtime_error(fmt::format("The player has {} coins", coins));
     for (const engine::Object& counter : harness.allNamed("coins_text")) {
         const std::string shown = engine::Text::from(counter).text();
@@ -86,7 +86,7 @@ void checkMusicStaysInItsPlace(GameHarness& harness) {
 
 Belongings Belongings::of(GameHarness& harness) {
     const game::Profile& profile = player::profile(harness);
-    Belongings belongings{.coins = profile.credits, .premium = profile.premium};
+    Belongings belongings{.coins = profile.credits(), .premium = profile.premium};
     const game::DownloadManager& catalogue = harness.app().downloadManager();
     for (const std::string& id : catalogue.ids()) {
         const game::CategoryState& state = catalogue.findCategory(id)->state;

@@ -58,7 +58,7 @@ TEST_F(Questions, AMissingOneIsReplacedFromBeyondTheFirstTwenty) {
 TEST_F(Questions, ACountryBringsItsLanguageAndTheTutorialBack) {
     QuestionGame game = gameOf(0);
     const std::string english = text("yes");
-    profile().tutorial = false;
+    profile().endTutorial();
 
     game.changeLang("Deutschland");
     EXPECT_EQ(profile().lang, "de");

@@ -73,7 +73,7 @@ TEST_F(EarlierGame, RunningOutOfSongsOfflineSaysSoAndLeadsHome) {
 TEST_F(EarlierGame, OnlyAPaidSkipWinsTheLevel) {
     play();
     // The store is deaf during the current tutorial.
-    kit().profile.tutorial = false;
+    kit().profile.endTutorial();
     machine().store().script().answer = Transaction::State::Cancelled;
     push("nextLevelBtn");
     EXPECT_TRUE(sent("click:nextlevel"));

@@ -69,19 +69,19 @@ TEST_F(EarlierNudges, TheOfferWaitsForLevelTwentyAndAFreeSlotAndComesOnce) {
 }
 
 TEST_F(EarlierNudges, AcceptingTheOfferAfterAMinuteBuysThePack) {
-    kit().profile.tutorial = false;  // The store credits nothing during the current tutorial.
+    kit().profile.endTutorial();  // The store credits nothing during the current tutorial.
     saved().level[1] = 20;
     advance(59s);
     EXPECT_THAT(systemTexts(), IsEmpty());
     advance(2s);
-    const int coins = kit().profile.credits;
+    const int coins = kit().profile.credits();
 
     answerAlert("Yes, please");
     advance(1s);
     answerAlert("Buy");
     advance(1s);
     EXPECT_THAT(analyticsIds(), Contains("offer75:accepted"));
-    EXPECT_EQ(kit().profile.credits, coins + 10000);
+    EXPECT_EQ(kit().profile.credits(), coins + 10000);
 }
 
 }  // namespace

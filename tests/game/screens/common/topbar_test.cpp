@@ -40,9 +40,9 @@ TEST_F(TopBar, EveryScreenCountsTheCoinsAndOpensTheShop) {
     for (const Callback& journey : journeys) {
         journey();
         SCOPED_TRACE(scene());
-        EXPECT_EQ(counter(), std::to_string(profile().credits));
+        EXPECT_EQ(counter(), std::to_string(profile().credits()));
         profile().addCredits(9000);
-        EXPECT_EQ(counter(), std::to_string(profile().credits));
+        EXPECT_EQ(counter(), std::to_string(profile().credits()));
 
         const std::string screen = scene();
         tapNamed("coins_text");

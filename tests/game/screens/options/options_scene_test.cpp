@@ -32,7 +32,7 @@ TEST_F(Options, StartingOverIsAskedForAndKeepsCoinsAndUnlockedPlaylists) {
     kill();
     start();
     EXPECT_EQ(badgeOf(second), "1");
-    EXPECT_EQ(profile().credits, 75);
+    EXPECT_EQ(profile().credits(), 75);
 }
 
 TEST_F(Options, AProfileAtLevelOneHasNothingToReset) {
