@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <set>
 #include <sstream>
@@ -77,6 +78,11 @@ protected:
         ASSERT_TRUE(game.running()) << game.errors();
     }
 
+    Json saved(const std::string& name) const {
+        std::ifstream file(documents / name);
+        return Json::parse(std::string(std::istreambuf_iterator<char>(file), {})).value_or(Json());
+    }
+
     bool isWhole(const std::string& name, const std::string& content) const {
         if (isMedia(name)) return served_.contains(content);
         if (name == "device_id" || name == "analytics_user") return content.size() >= 16;
@@ -144,6 +150,35 @@ TEST_F(Killed, InTheMiddleOfAWriteNoFileIsLeftCutShort) {
         expectEveryFileWhole();
     }
     expectTheNextRunToCarryOn();
+}
+
+// With many payments left unfinished, the store's record is so long that a limit on the size of files ends
+// the program as the store records the first as finished, right after the profile with its coins is saved.
+TEST_F(Killed, BetweenCreditingAPurchaseAndFinishingItPaysItOnlyOnce) {
+    constexpr int payments = 300;
+    constexpr int pack = 350;
+    const std::string ledger = "stand_in_store.json";
+    resetDocuments();
+    Json unfinished = Json::array();
+    for (int id = 1; id <= payments; ++id) {
+        unfinished.push(Json::object({{"id", std::to_string(id)}, {"product", "cred350"}}));
+    }
+    std::ofstream(documents / ledger)
+        << Json::object({{"lastId", payments}, {"unfinished", unfinished}}).dump();
+
+    Process killed = launch("--fsize=4096");
+    EXPECT_EQ(killed.wait(), signalStatusBase + SIGXFSZ) << killed.errors();
+    ASSERT_EQ(saved("quiz_profile")["credits"].integer(), savings + pack);
+    ASSERT_EQ(saved(ledger)["unfinished"].items().size(), payments);
+
+    Process game = launch();
+    await(game, [&] {
+        const Json left = saved(ledger)["unfinished"];
+        return left.isArray() && left.items().empty();
+    });
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+    EXPECT_EQ(saved("quiz_profile")["credits"].integer(), savings + payments * pack);
 }
 
 }  // namespace

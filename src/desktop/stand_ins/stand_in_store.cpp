@@ -24,8 +24,13 @@ engine::FileRef ledger() {
 StandInStore::StandInStore(engine::Scheduler& scheduler, SheetQueue& sheets, engine::Files& files)
     : Owner(scheduler), sheets_(sheets), files_(files) {
     const Json saved = files_.readJson(ledger());
+    lastId_ = std::max(saved["lastId"].integer().value_or(0), 0);
     for (const Json& entry : saved["unfinished"].items()) {
-        if (auto product = entry.text()) unfinished_.push_back({State::Purchased, *product, ++lastId_});
+        const auto product = entry["product"].text();
+        const auto id = entry["id"].text();
+        if (product && id) unfinished_.push_back({State::Purchased, *product, *id});
+        // An earlier ledger kept the product alone.
+        if (const auto bare = entry.text()) unfinished_.push_back({State::Purchased, *bare, nextId()});
     }
 }
 
@@ -62,7 +67,7 @@ void StandInStore::finishTransaction(const Transaction& transaction) {
 }
 
 void StandInStore::report(const std::string& productId, State state) {
-    unfinished_.push_back({state, productId, ++lastId_});
+    unfinished_.push_back({state, productId, nextId()});
     // A payment that cannot be recorded is not taken.
     if (state == State::Purchased && !save()) unfinished_.back().state = State::Failed;
     deliver(unfinished_.back());
@@ -74,12 +79,18 @@ void StandInStore::deliver(const Transaction& transaction) {
     });
 }
 
+std::string StandInStore::nextId() {
+    return std::to_string(++lastId_);
+}
+
 bool StandInStore::save() {
-    Json products = Json::array();
+    Json purchases = Json::array();
     for (const Transaction& transaction : unfinished_) {
-        if (transaction.state == State::Purchased) products.push(transaction.productIdentifier);
+        if (transaction.state != State::Purchased) continue;
+        purchases.push(Json::object({{"id", transaction.id}, {"product", transaction.productIdentifier}}));
     }
-    return files_.writeJson(ledger(), Json::object({{"unfinished", products}}));
+    // The count outlasts the purchases, so that no later one gets the id of an earlier one.
+    return files_.writeJson(ledger(), Json::object({{"lastId", lastId_}, {"unfinished", purchases}}));
 }
 
 }  // namespace desktop

@@ -46,6 +46,7 @@ public:
 
 private:
     void deliver(const engine::Transaction& transaction);
+    std::string nextId();
     bool save();
 
     SheetQueue& sheets_;

@@ -13,7 +13,8 @@ struct Transaction {
 
     State state = State::Failed;
     std::string productIdentifier;
-    int id = 0;  ///< The store's own, for `finishTransaction`.
+    /// The store's own, which no other transaction of the store ever has, and which a second delivery keeps.
+    std::string id;
 };
 
 class Store {
@@ -33,7 +34,7 @@ public:
     virtual void purchase(const std::string& productId) = 0;
     /// Android only: lets the product be bought again.
     virtual void consume(const std::string& productId) = 0;
-    /// Until this is called, a purchase is delivered again at every start.
+    /// Until this is called, a purchase is delivered again at every start, with its id.
     virtual void finishTransaction(const Transaction& transaction) = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "game/foundation/profile.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -102,6 +103,21 @@ void restoreData(ProfileData& profile, const Json& file) {
     profile.lastCategoryRefresh = WallTime(std::chrono::seconds(refreshed));
 }
 
+/// A list with anything but texts in it is not trusted at all.
+std::vector<std::string> transactionIds(const Json& list) {
+    std::vector<std::string> ids;
+    for (const Json& entry : list.items()) {
+        auto id = entry.text();
+        if (!id) return {};
+        ids.push_back(std::move(*id));
+    }
+    return ids;
+}
+
+void keepTheLatest(std::vector<std::string>& ids, std::size_t count) {
+    if (ids.size() > count) ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(count));
+}
+
 std::string genderCode(const std::optional<std::string>& gender) {
     if (gender == "male") return "M";
     return gender == "female" ? "F" : "unknown";
@@ -130,6 +146,16 @@ bool Profile::addCredits(int amount, CoinSound sound) {
 
 void Profile::addCreditsCallback(const Owner& owner, Callback callback) {
     creditsCallbacks_.connect(owner, std::move(callback));
+}
+
+bool Profile::creditTransaction(const std::string& transactionId, int amount) {
+    creditedTransactions_.push_back(transactionId);
+    keepTheLatest(creditedTransactions_, creditedTransactionsKept);
+    return addCredits(amount);
+}
+
+bool Profile::hasCredited(const std::string& transactionId) const {
+    return std::ranges::find(creditedTransactions_, transactionId) != creditedTransactions_.end();
 }
 
 bool Profile::endTutorial() {
@@ -166,6 +192,9 @@ Json Profile::toJson() const {
     Json file = dataToJson(*this);
     file.set("credits", credits_);
     file.set("tutorial", tutorial_);
+    Json ids = Json::array();
+    for (const std::string& id : creditedTransactions_) ids.push(id);
+    file.set("creditedTransactions", std::move(ids));
     return file;
 }
 
@@ -174,6 +203,8 @@ void Profile::restore(const Json& file) {
     credits_ = std::max(file["credits"].integer().value_or(credits_), 0);
     // An older file that leaves it out belongs to a player who has played.
     tutorial_ = file["tutorial"].boolean().value_or(false);
+    creditedTransactions_ = transactionIds(file["creditedTransactions"]);
+    keepTheLatest(creditedTransactions_, creditedTransactionsKept);
 }
 
 void Profile::buyPremium() {

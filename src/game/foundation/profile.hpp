@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/json.hpp"
 #include "engine/core/signal.hpp"
@@ -85,6 +86,9 @@ enum class CoinSound { Play, Silent };
 
 class Profile : public ProfileData, private Owner {
 public:
+    /// How many of the latest purchases the file remembers: far more than the store can hold unfinished.
+    static constexpr std::size_t creditedTransactionsKept = 50;
+
     /// Loads the file, creating it on the first launch.
     Profile(const Platform& platform, const Config& config, const Log& log, const Sounds& sounds);
 
@@ -93,6 +97,11 @@ public:
     /// The amount may be negative. Tells the listeners and saves; says whether the save succeeded.
     bool addCredits(int amount, CoinSound sound = CoinSound::Play);
     void addCreditsCallback(const Owner& owner, Callback callback);
+
+    /// Credits a store purchase and remembers its id in the same save, so that the store's second
+    /// delivery of it can be told from a new one.
+    bool creditTransaction(const std::string& transactionId, int amount);
+    bool hasCredited(const std::string& transactionId) const;
 
     /// The first-run tutorial is in progress.
     bool tutorial() const { return tutorial_; }
@@ -131,6 +140,8 @@ private:
     const Sounds& sounds_;
     int credits_ = 0;
     bool tutorial_ = true;
+    /// The oldest first.
+    std::vector<std::string> creditedTransactions_;
     Signal<> creditsCallbacks_;
     Signal<> saved_;
 };

@@ -112,6 +112,7 @@ void StoreManager::transaction(const Transaction& transaction) {
     kit_.log(tag, "Process transaction " + describe(transaction));
     if (!transaction.productIdentifier.empty())
         kit_.log(tag, "Transaction callback :" + transaction.productIdentifier);
+    if (transaction.state == State::Purchased && alreadyCredited(transaction)) return;
 
     if (kit_.profile.tutorial()) {
         takeCallback(transaction.productIdentifier);
@@ -140,7 +141,6 @@ void StoreManager::transaction(const Transaction& transaction) {
 }
 
 void StoreManager::processTransaction(const Transaction& transaction) {
-    if (findkey(unsaved_, &Transaction::id, transaction.id) != nullptr) return;
     endBuying();
     kit_.profile.boughtOnce = true;
     kit_.log(tag, "Purchased");
@@ -157,9 +157,18 @@ void StoreManager::processTransaction(const Transaction& transaction) {
     kit_.log(tag, fmt::format("Process transaction {}", product->credits));
     if (id == inapps::at(kit_.config, inapps::premium).id) kit_.profile.buyPremium();
     unsaved_.push_back(transaction);
-    if (!kit_.profile.addCredits(product->credits) && !saveRetry_.pending())
+    if (!kit_.profile.creditTransaction(transaction.id, product->credits) && !saveRetry_.pending())
         saveRetry_ = every(saveRetryPeriod, [this] { kit_.profile.save(); });
     if (const Result result = takeCallback(id)) result(std::nullopt);
+}
+
+/// A second delivery of a credited purchase is only finished, and only once its coins are on disk.
+bool StoreManager::alreadyCredited(const Transaction& purchase) {
+    if (findkey(unsaved_, &Transaction::id, purchase.id) != nullptr) return true;
+    if (!kit_.profile.hasCredited(purchase.id)) return false;
+    kit_.log(tag, "Already credited " + purchase.id);
+    settle(purchase);
+    return true;
 }
 
 void StoreManager::failedTransaction(const Transaction& transaction, PurchaseError error) {
@@ -181,7 +190,7 @@ void StoreManager::settle(const Transaction& purchase) const {
     kit_.store.finishTransaction(purchase);
 }
 
-/// Whoever saved, the coins are on disk now, and a second delivery would pay them twice.
+/// Whoever saved, the coins are on disk now, with the ids that keep a second delivery from paying them twice.
 void StoreManager::onProfileSaved() {
     saveRetry_.cancel();
     for (const Transaction& purchase : std::exchange(unsaved_, {})) settle(purchase);

@@ -47,6 +47,7 @@ private:
 
     void transaction(const Transaction& transaction);
     void processTransaction(const Transaction& transaction);
+    bool alreadyCredited(const Transaction& purchase);
     void failedTransaction(const Transaction& transaction, PurchaseError error);
     Result takeCallback(const std::string& productId);
     void settle(const Transaction& purchase) const;

@@ -39,6 +39,8 @@ TEST_F(SampleStore, DeliversAPurchaseAtEveryStartUntilItIsFinished) {
     ASSERT_EQ(heard_.size(), 3U);
     EXPECT_EQ(heard_[0].state, Purchased);
     EXPECT_EQ(heard_[1].state, Cancelled);
+    const std::string smallId = heard_[0].id;
+    const std::string largeId = heard_[2].id;
     store().finishTransaction(heard_[0]);
 
     startRun();
@@ -46,10 +48,23 @@ TEST_F(SampleStore, DeliversAPurchaseAtEveryStartUntilItIsFinished) {
     ASSERT_EQ(heard_.size(), 1U);
     EXPECT_EQ(heard_[0].productIdentifier, "large");
     EXPECT_EQ(heard_[0].state, Purchased);
+    EXPECT_EQ(heard_[0].id, largeId);
     store().finishTransaction(heard_[0]);
 
     startRun();
     EXPECT_TRUE(heard_.empty());
+    buy("large", "Buy");
+    ASSERT_EQ(heard_.size(), 1U);
+    EXPECT_THAT((std::vector{smallId, largeId}), testing::Not(testing::Contains(heard_[0].id)))
+        << "with nothing left unfinished, ids are still never given twice";
+}
+
+TEST_F(SampleStore, DeliversThePurchasesOfAnEarlierLedger) {
+    writeDocument("stand_in_store.json", R"({"unfinished": ["small", "large"]})");
+    startRun();
+    ASSERT_EQ(heard_.size(), 2U);
+    EXPECT_EQ(heard_[1].productIdentifier, "large");
+    EXPECT_NE(heard_[0].id, heard_[1].id);
 }
 
 TEST_F(SampleStore, FailsAPurchaseThatItCannotRecord) {

@@ -132,6 +132,27 @@ TEST_F(Buying, AKillBetweenPaymentAndCreditLosesNothing) {
     }
 }
 
+TEST_F(Buying, AKillAfterTheCoinsAreSavedPaysNothingTwice) {
+    startPastTutorial();
+    store().script().answer = Answer::Purchased;
+    buy(3);
+    // The store cannot record that the purchase is finished, as when the app ends right before.
+    disk().failWrites("stand_in_store.json");
+    advance(1s);
+    ASSERT_EQ(savedCoins(), 720);
+    for (int run = 0; run < 2; ++run) {
+        disk().allowWrites();
+        kill();
+        start();
+        EXPECT_EQ(profile().credits(), 720);
+        EXPECT_THAT(store().unfinished(), IsEmpty());
+    }
+    store().script().answer = Answer::Purchased;
+    buy(3);
+    advance(1s);
+    EXPECT_EQ(profile().credits(), 1440) << "a new purchase of the same pack is no second delivery";
+}
+
 TEST_F(Buying, APaymentDuringTheTutorialIsCreditedAtALaterStart) {
     start();
     store().script().answer = Answer::Purchased;
@@ -146,6 +167,42 @@ TEST_F(Buying, APaymentDuringTheTutorialIsCreditedAtALaterStart) {
     EXPECT_EQ(profile().credits(), 350);
     EXPECT_THAT(outcomes, IsEmpty());
     EXPECT_THAT(store().unfinished(), IsEmpty());
+}
+
+TEST_F(Buying, TheFileRemembersTheLatestPurchasesAndDistrustsADamagedList) {
+    const Json latest = Json::array({"40", "41"});
+    struct Case {
+        const char* what;
+        std::optional<Json> remembered;
+        int coins;
+    };
+    const Case cases[]{{"a file of an earlier version", std::nullopt, 350},
+                       {"the purchase remembered", latest, 0},
+                       {"a list that is no list", Json("41"), 350},
+                       {"a list with a number in it", Json::array({"40", 41}), 350}};
+    for (const auto& [what, remembered, coins] : cases) {
+        SCOPED_TRACE(what);
+        switchOff();
+        editProfile(Json::object({{"tutorial", false}, {"credits", 0}}));
+        if (remembered) editProfile(Json::object({{"creditedTransactions", *remembered}}));
+        const Json unfinished = Json::object({{"id", "41"}, {"product", "cred350"}});
+        writeJson("stand_in_store.json",
+                  Json::object({{"lastId", 41}, {"unfinished", Json::array({unfinished})}}));
+        start();
+        EXPECT_EQ(profile().credits(), coins);
+        EXPECT_THAT(store().unfinished(), IsEmpty());
+        EXPECT_EQ(savedProfile()["creditedTransactions"].items().back(), Json("41"));
+    }
+
+    store().script().answer = Answer::Purchased;
+    for (std::size_t bought = 1; bought <= Profile::creditedTransactionsKept; ++bought) {
+        buy(2);
+        advance(100ms);
+    }
+    const Json saved = savedProfile();
+    const Json::Array& kept = saved["creditedTransactions"].items();
+    EXPECT_EQ(kept.size(), Profile::creditedTransactionsKept);
+    EXPECT_EQ(kept.back(), Json(std::to_string(41 + Profile::creditedTransactionsKept)));
 }
 
 TEST_F(Buying, AFailedSaveNeitherLosesAPurchaseNorPaysItTwice) {
