@@ -159,7 +159,13 @@ bool Profile::hasCredited(const std::string& transactionId) const {
 }
 
 bool Profile::endTutorial() {
-    return std::exchange(tutorial_, false);
+    if (!std::exchange(tutorial_, false)) return false;
+    tutorialEnded_.emit();
+    return true;
+}
+
+void Profile::onTutorialEnded(const Owner& owner, Callback callback) {
+    tutorialEnded_.connect(owner, std::move(callback));
 }
 
 void Profile::restartTutorial() {

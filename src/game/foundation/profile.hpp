@@ -105,8 +105,9 @@ public:
 
     /// The first-run tutorial is in progress.
     bool tutorial() const { return tutorial_; }
-    /// Says whether it was in progress. No save of its own.
+    /// Says whether it was in progress; tells the listeners of `onTutorialEnded` if so. No save of its own.
     bool endTutorial();
+    void onTutorialEnded(const Owner& owner, Callback callback);
     /// For the earlier design's change of language, which teaches the game again.
     void restartTutorial();
 
@@ -144,6 +145,7 @@ private:
     std::vector<std::string> creditedTransactions_;
     Signal<> creditsCallbacks_;
     Signal<> saved_;
+    Signal<> tutorialEnded_;
 };
 
 }  // namespace game

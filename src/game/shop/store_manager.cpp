@@ -60,6 +60,7 @@ StoreManager::StoreManager(const Foundation& kit) : Owner(kit.scheduler), kit_(k
     const std::string name = kit_.config.apple ? "apple" : "google";
     kit_.log(tag, "Load store end");
     kit_.profile.onSaved(*this, [this] { onProfileSaved(); });
+    kit_.profile.onTutorialEnded(*this, [this] { onTutorialEnded(); });
 
     kit_.log(tag, "Init store " + name);
     kit_.store.start(*this, name, [this](const Transaction& event) {
@@ -116,8 +117,9 @@ void StoreManager::transaction(const Transaction& transaction) {
 
     if (kit_.profile.tutorial()) {
         takeCallback(transaction.productIdentifier);
-        // Left unfinished, a payment comes again at every start until it can be credited.
-        if (transaction.state != State::Purchased) kit_.store.finishTransaction(transaction);
+        // A payment is credited when the tutorial ends; until then the store keeps it, should the run end.
+        if (transaction.state == State::Purchased) return afterTutorial_.push_back(transaction);
+        kit_.store.finishTransaction(transaction);
         return;
     }
 
@@ -142,16 +144,22 @@ void StoreManager::transaction(const Transaction& transaction) {
 
 void StoreManager::processTransaction(const Transaction& transaction) {
     endBuying();
-    kit_.profile.boughtOnce = true;
     kit_.log(tag, "Purchased");
+    if (!credit(transaction)) return;
+    if (const Result result = takeCallback(transaction.productIdentifier)) result(std::nullopt);
+}
 
+/// Says whether the product was known.
+bool StoreManager::credit(const Transaction& transaction) {
+    kit_.profile.boughtOnce = true;
     kit_.log(tag, "Process transaction");
     const std::string& id = transaction.productIdentifier;
     const auto product = inapps::get(kit_.config, id);
     if (!product) {
         kit_.dialogs.showAlert(
             {kit_.words.getText("error"), "Unknown Inapp " + id, {kit_.words.getText("ok")}});
-        return settle(transaction);
+        settle(transaction);
+        return false;
     }
 
     kit_.log(tag, fmt::format("Process transaction {}", product->credits));
@@ -159,7 +167,7 @@ void StoreManager::processTransaction(const Transaction& transaction) {
     unsaved_.push_back(transaction);
     if (!kit_.profile.creditTransaction(transaction.id, product->credits) && !saveRetry_.pending())
         saveRetry_ = every(saveRetryPeriod, [this] { kit_.profile.save(); });
-    if (const Result result = takeCallback(id)) result(std::nullopt);
+    return true;
 }
 
 /// A second delivery of a credited purchase is only finished, and only once its coins are on disk.
@@ -194,6 +202,13 @@ void StoreManager::settle(const Transaction& purchase) const {
 void StoreManager::onProfileSaved() {
     saveRetry_.cancel();
     for (const Transaction& purchase : std::exchange(unsaved_, {})) settle(purchase);
+}
+
+/// Nobody waits for these any more: the buyer heard nothing when they came.
+void StoreManager::onTutorialEnded() {
+    for (const Transaction& purchase : std::exchange(afterTutorial_, {})) {
+        if (!alreadyCredited(purchase)) credit(purchase);
+    }
 }
 
 }  // namespace game

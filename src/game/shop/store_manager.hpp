@@ -29,7 +29,8 @@ public:
     /// Starts the store.
     explicit StoreManager(const Foundation& kit);
 
-    /// False when refused at once; `result` has then run. It never runs during the tutorial otherwise.
+    /// False when refused at once; `result` has then run. It never runs during the tutorial otherwise, and a
+    /// payment made then is credited when the tutorial ends.
     bool buy(const Owner& owner, const InappProduct& product, Result result);
 
     bool purchasing() const { return purchasing_; }
@@ -47,11 +48,13 @@ private:
 
     void transaction(const Transaction& transaction);
     void processTransaction(const Transaction& transaction);
+    bool credit(const Transaction& transaction);
     bool alreadyCredited(const Transaction& purchase);
     void failedTransaction(const Transaction& transaction, PurchaseError error);
     Result takeCallback(const std::string& productId);
     void settle(const Transaction& purchase) const;
     void onProfileSaved();
+    void onTutorialEnded();
 
     const Foundation& kit_;
     bool purchasing_ = false;
@@ -60,6 +63,8 @@ private:
     /// Credited, but left with the store until the profile that holds their coins is on disk.
     std::vector<Transaction> unsaved_;
     Task saveRetry_;
+    /// Paid for during the tutorial, and credited when it ends.
+    std::vector<Transaction> afterTutorial_;
 };
 
 }  // namespace game

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "desktop/stand_ins/services/local_services.hpp"
 #include "game/shop/layout_inapp_popup.hpp"
 #include "game/shop/shopping.hpp"
@@ -153,20 +155,35 @@ TEST_F(Buying, AKillAfterTheCoinsAreSavedPaysNothingTwice) {
     EXPECT_EQ(profile().credits(), 1440) << "a new purchase of the same pack is no second delivery";
 }
 
-TEST_F(Buying, APaymentDuringTheTutorialIsCreditedAtALaterStart) {
+TEST_F(Buying, APaymentDuringTheTutorialIsCreditedOnceWhenItEnds) {
     start();
     store().script().answer = Answer::Purchased;
     buy(2);
     advance(1s);
+    kill();
     start();
+    store().script().answer = Answer::Purchased;
+    buy(1);
+    advance(1s);
     EXPECT_EQ(profile().credits(), 0);
-    EXPECT_THAT(store().consumed(), IsEmpty());
+    EXPECT_THAT(store().unfinished(), SizeIs(2));
 
-    profile().endTutorial();
-    start();
-    EXPECT_EQ(profile().credits(), 350);
-    EXPECT_THAT(outcomes, IsEmpty());
+    // A win ends the tutorial.
+    openPlaylist("Sing-along");
+    tap(findNamed("vinyl_disc").bounds().centre());
+    advance(1600ms);
+    for (const Object& tile : boardTiles() | std::views::take(9)) tap(tile);
+    advance(1s);
+    ASSERT_FALSE(profile().tutorial());
+    EXPECT_EQ(profile().credits(), 2353);
+    EXPECT_EQ(savedCoins(), 2353);
     EXPECT_THAT(store().unfinished(), IsEmpty());
+    EXPECT_THAT(store().consumed(), SizeIs(2));
+    EXPECT_THAT(outcomes, IsEmpty());
+
+    kill();
+    start();
+    EXPECT_EQ(profile().credits(), 2353);
 }
 
 TEST_F(Buying, TheFileRemembersTheLatestPurchasesAndDistrustsADamagedList) {
