@@ -13,6 +13,7 @@ struct SheetWords {
 
     // Counts, which each language writes and declines in its own way. "{}" stands for the number.
     std::string_view thousands;  ///< Between groups of three digits.
+    std::string_view quote;      ///< Around what the player sends.
     std::string_view oneCoin, fewCoins, manyCoins;
     std::string_view inviteOne, inviteFew, inviteMany;
 

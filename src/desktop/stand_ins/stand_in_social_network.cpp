@@ -24,7 +24,7 @@ std::string invitationTitle(const SheetWords& say, const std::string& ids) {
 }
 
 std::string quoted(const std::string& text, const SheetWords& say) {
-    return fmt::format("“{}”\n\n{}", text, say.staysHere);
+    return fmt::format("{}\n\n{}", fmt::format(fmt::runtime(say.quote), text), say.staysHere);
 }
 
 }  // namespace

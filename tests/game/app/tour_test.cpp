@@ -121,6 +121,9 @@ protected:
         look("unlock", showsNamed("btn_buy_cat"));
         tapAndWait("close_buy_cat");
         advance(500ms);
+        tapText(word("free"));
+        lookAtSheet("address");
+        answer(sheetWords().backToGame);
 
         openOptions();
         look("options", shows(word("opt_reset")));
@@ -189,6 +192,14 @@ protected:
         look("invitations", shows(word("fb_select_all")));
     }
 
+    /// Signed in already, by the invitations.
+    void sharing() {
+        openFreeOffers();
+        tapNamed("fbShareBtn");
+        lookAtSheet("share");
+        answer(sheetWords().post);
+    }
+
     void laterLaunch() {
         quit();
         removeDocument("songs/3/thumbnail.png");
@@ -215,6 +226,7 @@ TEST_P(Tour, EveryScreenCanBeRead) {
     freeCoins();
     interludes();
     invitations();
+    sharing();
     laterLaunch();
 }
 
