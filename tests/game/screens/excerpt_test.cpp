@@ -90,6 +90,23 @@ TEST_F(Excerpt, ATapWhileTheTonearmFirstSwingsOnLeavesTheRecordWorking) {
     EXPECT_EQ(heardSecond(), silence);
 }
 
+TEST_F(Excerpt, AVideoWhileTheTonearmFirstSwingsOnStillGivesAwayASongThatCannotPlay) {
+    profile().soundEnabled = false;
+    solve();
+    tapNamed("btn_continue");
+    // The tonearm starts to swing on as the next rack is laid out.
+    ASSERT_TRUE(advanceUntil([this] { return !rackText().empty(); }, 2s));
+    // With every channel taken, the next excerpt opens but does not play.
+    const Sound busy = audio().loadSound("audio/coin.wav");
+    while (audio().play(busy, {.loop = true}) != noChannel) {
+    }
+    app().shop().giftPopup().appear(owner(), [] {});
+    advance(300ms);
+    tapText(fmt::format("+{}", app().kit().config.videoPrice));
+    advance(1s);
+    EXPECT_TRUE(shows(app().kit().words.getText("pb_sample_song")));
+}
+
 TEST_F(Excerpt, ScratchingSeeksBothWaysAndSilencesTheSongMeanwhile) {
     press(groove(0));
     advance(3s);

@@ -41,7 +41,9 @@ bool ExcerptPlayer::launchSound(const FileRef& file, Callback onFailure) {
         onFailure();
         return false;
     }
+    firstSwing_ = true;
     swingOn([this, onFailure = std::move(onFailure)] {
+        firstSwing_ = false;
         playFromStart(kit_.config.audioFadeTime);
         if (kit_.audio.isPlaying(audioChannel_)) return;
         kit_.log("GAME", "Audio doens't seem to be playing", LogLevel::Error);
@@ -51,6 +53,7 @@ bool ExcerptPlayer::launchSound(const FileRef& file, Callback onFailure) {
 }
 
 void ExcerptPlayer::stopSound() {
+    firstSwing_ = false;
     endPlay();
     audioPlaying_ = false;
     vinyl_.stopRunning();
@@ -65,7 +68,7 @@ void ExcerptPlayer::restart() {
 }
 
 void ExcerptPlayer::pause() {
-    if (!audioPlaying_ && !diamantMoving()) return;
+    if (firstSwing_ || (!audioPlaying_ && !diamantMoving())) return;
     kit_.audio.pause(audioChannel_);
     audioPlaying_ = false;
     vinyl_.pause();

@@ -23,7 +23,8 @@ public:
     void stopSound();
     /// Lifts the tonearm, and then plays from the beginning.
     void restart();
-    /// Pauses the excerpt if it plays or is about to.
+    /// Pauses the excerpt if it plays or is about to resume. The level's first swing goes on all the same:
+    /// only the play that ends it can tell an excerpt that opens but does not play.
     void pause();
 
     /// Lets go of the excerpt without silencing it. Gives the channel that it plays on, if it does.
@@ -52,6 +53,7 @@ private:
     Sound audio_;
     Channel audioChannel_ = noChannel;  ///< Playing or paused; none when a resume starts from the beginning.
     bool audioPlaying_ = false;         ///< Already while the tonearm swings on, and still during a scratch.
+    bool firstSwing_ = false;           ///< The tonearm swings on to start the level's excerpt.
     Task move_;
     Owner play_;
 };
