@@ -272,12 +272,21 @@ TEST_F(UnlockPopup, LastSongLeadsToCongratulationsAndALockedPlaylist) {
     awaitScene(scene_names::menu);
     EXPECT_TRUE(shows("You named every song!\nReady for another playlist?"));
     EXPECT_THAT(card(), AnyOf("Folk", "Winter"));
-    EXPECT_FALSE(showsNamed("btn_options"));
+    EXPECT_TRUE(showsNamed("btn_options")) << "only a locked playlist puts the options away";
 
     tapAndSettle("close_buy_cat");
     EXPECT_EQ(badgeOf("Sing-along"), "completed");
     open("Folk");
     EXPECT_FALSE(shows("Well played!"));
+
+    tapAndSettle("close_buy_cat");
+    open("Sing-along");
+    tapNamed("btn_options");
+    awaitScene(scene_names::options);
+    EXPECT_EQ(samplesPlaying(), 0);
+    pressBack();
+    awaitScene(scene_names::menu);
+    EXPECT_FALSE(isOpen());
 }
 
 TEST_F(UnlockPopup, WithNothingLeftToUnlockItCongratulatesAndTakesNoCoins) {

@@ -76,6 +76,7 @@ void MenuScene::onCategoryTap(Category& playlist) {
     // A playlist that was tapped earlier must not open over this one when its songs arrive.
     stopWaiting();
     if (!playlist.state.unlocked) {
+        topbar_->hideOptions();
         return togglePopup(playlist, playlist.state.finished ? Greeting::Congratulation : Greeting::None);
     }
 
@@ -90,7 +91,6 @@ void MenuScene::onCategoryTap(Category& playlist) {
 }
 
 void MenuScene::togglePopup(const Category& playlist, Greeting greeting) {
-    topbar_->hideOptions();
     buyingPopup_->toggle(playlist.iterator, greeting, [this] { refresh(); });
 }
 
