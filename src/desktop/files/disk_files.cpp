@@ -156,11 +156,12 @@ bool DiskFiles::write(const engine::FileRef& file, std::string_view content, Acc
     return true;
 }
 
-bool DiskFiles::remove(const engine::FileRef& file) {
+engine::Files::Removal DiskFiles::remove(const engine::FileRef& file) {
     const auto path = locateWritable(file);
-    if (!path || ::unlink(path->c_str()) != 0) return false;
+    if (!path) return {"not a file that the app may remove"};
+    if (::unlink(path->c_str()) != 0) return {std::generic_category().message(errno)};
     syncFolder(path->parent_path());
-    return true;
+    return {};
 }
 
 bool DiskFiles::makeFolder(const engine::FileRef& folder) {

@@ -21,7 +21,7 @@ public:
     std::optional<std::uintmax_t> size(const engine::FileRef& file) const override;
     std::optional<std::string> read(const engine::FileRef& file) const override;
     bool write(const engine::FileRef& file, std::string_view content, Access access = Access::Usual) override;
-    bool remove(const engine::FileRef& file) override;
+    Removal remove(const engine::FileRef& file) override;
     bool makeFolder(const engine::FileRef& folder) override;
     std::optional<std::string> pathOf(const engine::FileRef& file) const override;
 

@@ -15,6 +15,13 @@ class Files {
 public:
     enum class Access { Usual, OwnerOnly };
 
+    /// Whether a file went, and why not when it did not.
+    struct Removal {
+        explicit operator bool() const { return failure.empty(); }
+
+        std::string failure;  ///< In the system's words; most often there was no such file.
+    };
+
     virtual ~Files() = default;
 
     virtual bool exists(const FileRef& file) const = 0;
@@ -24,8 +31,7 @@ public:
     /// Replaces the file atomically and durably, making its folders. On failure the earlier file is whole.
     virtual bool write(const FileRef& file, std::string_view content, Access access = Access::Usual) = 0;
 
-    /// False when there was no such file.
-    virtual bool remove(const FileRef& file) = 0;
+    virtual Removal remove(const FileRef& file) = 0;
     virtual bool makeFolder(const FileRef& folder) = 0;
 
     /// The full path, for a decoder that opens the file itself.

@@ -67,8 +67,8 @@ void MakerService::CallInappService() {
 }
 
 void MakerService::CallPromoService() {
-    const bool removed = kit_.files.remove(maker_calls::crossPromo.file());
-    kit_.log.print(removed ? "qpromo file removed" : "qpromo file does not exist");
+    const Files::Removal removal = kit_.files.remove(maker_calls::crossPromo.file());
+    kit_.log.print(removal ? "qpromo file removed" : "qpromo file does not exist: " + removal.failure);
     empty(maker_calls::crossPromo);
     send(maker_calls::crossPromo, Reader::Promo);
 }

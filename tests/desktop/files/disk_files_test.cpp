@@ -62,7 +62,7 @@ TEST_F(OnDisk, SavesReplacesAndRemoves) {
     EXPECT_THAT(everyFile(), ElementsAre("documents/saves/game"));
     EXPECT_FALSE(files.exists(engine::inTemporary(save.name)));
     EXPECT_TRUE(files.remove(save));
-    EXPECT_FALSE(files.remove(save));
+    EXPECT_EQ(files.remove(save).failure, "No such file or directory");
     EXPECT_FALSE(files.exists(save));
 }
 

@@ -258,8 +258,11 @@ TEST_F(Maker, TheEarlierStripIsToldOfPromotionsWhoseIconsStayInTheDocuments) {
 
     maker().CallPromoService();
     nextFrame();
+    EXPECT_TRUE(printed("qpromo file does not exist: No such file or directory"));
 
     EXPECT_THAT(icons, ElementsAre(inDocuments("promo12.png"), std::nullopt, std::nullopt));
+    maker().CallPromoService();
+    EXPECT_TRUE(printed("qpromo file removed"));
 }
 
 }  // namespace
