@@ -67,8 +67,9 @@ void PremiumPopup::appear() {
     panel().setX(slide.number("x_depart"));
     showing_.animate(panel(), {.x = slide.x}, slideTime, [this] {
         DecreaseTime();
+        // One tick more than the count needs; the last finds it over and only repeats the end.
         showing_.every(
-            1s, [this] { DecreaseTime(); }, countdownSeconds);
+            1s, [this] { DecreaseTime(); }, countdownSeconds + 1);
     });
 }
 
