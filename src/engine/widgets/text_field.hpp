@@ -16,6 +16,7 @@ struct TextFieldOptions {
     Color color = black;
 };
 
+/// `Ended` comes once the field has lost the keyboard: it was let go, taken by another, or the field hidden.
 enum class Editing { Began, Changed, Submitted, Ended };
 
 struct TextFieldState;

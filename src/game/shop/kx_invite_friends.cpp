@@ -218,6 +218,7 @@ void KXInviteFriends::onRowTouch(const TableRow& row, RowTouch touch) {
 }
 
 void KXInviteFriends::onSearch(Editing phase) {
+    // The keyboard has already gone when editing ends; letting go then would take it from whoever has it.
     if (phase == Editing::Submitted) kit_.display.releaseKeyboard();
     if (phase != Editing::Changed || !tb_) return;
     tb_.deleteAllRows();
