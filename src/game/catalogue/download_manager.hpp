@@ -16,6 +16,9 @@
 
 namespace game {
 
+/// A playlist, once listed, keeps its position, its id and its object until the manager goes at the end of
+/// the run: a newer list only adds playlists after the others and refreshes those it knows. So a `Category*`
+/// or a position may be kept for as long as the manager lives.
 class DownloadManager : private Owner {
 public:
     explicit DownloadManager(const Toolkit& kit);
@@ -103,6 +106,7 @@ private:
     LoadingPopup loadingPopup_;
     /// The playlists refer to their entries. Those of playlists that are not listed are written back.
     std::map<std::string, CategoryState> categoriesState_;
+    /// These two are only added to, as the class promises.
     std::map<std::string, std::unique_ptr<Category>> categories_;
     std::vector<std::string> ids_;
 

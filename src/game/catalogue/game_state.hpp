@@ -73,10 +73,12 @@ public:
     void fetchPromotions(const Owner& owner, WebserviceCallback done);
 
     int currentCategoryNumber = 1;
-    Category* currentCategory = nullptr;  ///< Null until the first switch.
-    Song currentSong;                     ///< Null until the first song.
-    std::string currentAnswer;            ///< Upper case, without spaces.
-    Category* previousCategory = nullptr;
+    /// Null until the first switch. Like `previousCategory`, it points into the catalogue, which keeps every
+    /// playlist it has listed for the whole run.
+    Category* currentCategory = nullptr;
+    Song currentSong;                      ///< Null until the first song.
+    std::string currentAnswer;             ///< Upper case, without spaces.
+    Category* previousCategory = nullptr;  ///< The playlist of the last win.
     PreviousInfo previousInfo;
 
     bool won = false;  ///< From a win until the game screen clears it, as the win popup closes.

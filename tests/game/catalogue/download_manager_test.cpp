@@ -101,6 +101,27 @@ TEST_F(Downloads, AReplyThatIsNoCatalogueLeavesTheCachedListAlone) {
     }
 }
 
+TEST_F(Downloads, ANewerListKeepsEveryListedPlaylistWhereItWasForTheRestOfTheRun) {
+    runPass();
+    quit();
+    skipAhead(25h);
+    const Json newer = Json::array({playlistRecord("new"), playlistRecord("6"),
+                                    playlistRecord("2", {{"name", "Renamed"}}), playlistRecord("1")});
+    services().script(listRequest, {.body = Json::object({{"categories", newer}}).dump(), .delay = 2s});
+    manager().refresh();
+    ASSERT_NE(open("1"), "none");
+    std::vector<const Category*> listed;
+    for (int position = 1; position <= 6; ++position) listed.push_back(manager().getCategory(position));
+
+    runPass();
+    EXPECT_THAT(manager().ids(), ElementsAre("1", "2", "3", "4", "5", "6", "new"));
+    for (int position = 1; position <= 6; ++position)
+        EXPECT_EQ(manager().getCategory(position), listed.at(position - 1)) << position;
+    EXPECT_EQ(playlist("2").name, "Renamed");
+    EXPECT_EQ(game().currentCategory, listed.front());
+    EXPECT_NE(nextLevel(), "none");
+}
+
 TEST_F(Downloads, AThumbnailAndASampleAreReplacedWhenTheirAddressesChange) {
     const auto publish = [this](const std::string& edition) {
         services().script("/test/" + edition, {.body = edition});

@@ -33,6 +33,7 @@ public:
     void swipe(PageDirection direction);
 
 private:
+    /// The one at `id_`, which is always a listed position, and so stays one for the run.
     Category& playlist() const;
     void addZone(const char* button, TouchZoneOptions options, const Callback& action);
 
@@ -77,7 +78,7 @@ private:
     std::unique_ptr<AlbumPreview> album_;
     std::unique_ptr<AlbumPreview> leavingAlbum_;
 
-    int id_ = 1;  ///< The position of the playlist on show.
+    int id_ = 1;  ///< The position of the playlist on show, taken only from the catalogue's own list.
     bool active_ = false;
     bool switching_ = false;  ///< Until the card on its way has come in.
     bool swiping_ = false;
