@@ -13,7 +13,9 @@ App::App(const Platform& platform, const Settings& settings)
       platform_(platform),
       config_(settings, platform.device),
       earlierScreens_(std::make_unique<legacy::EarlierScreens>(kit_, shop_)) {
+    // Due right after the string table; it only puts up an alert, which waits for the player.
     profile_.oldPlayerTest(words_);
+    // Nothing above sends an event as it is built.
     startAnalytics();
     if (!config_.simulator) profile_.uid = kit_.analytics.userId();
     profile_.device = hasLargeScreen(kit_.device) ? tabletCode : phoneCode;
