@@ -1,5 +1,6 @@
 #include "game/screens/home/buying_popup.hpp"
 
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -71,7 +72,9 @@ void BuyingPopup::addZone(const char* button, TouchZoneOptions options, const Ca
 }
 
 Category& BuyingPopup::playlist() const {
-    return *downloadManager_.getCategory(id_);
+    Category* const shown = downloadManager_.getCategory(id_);
+    assert(shown != nullptr && "a listed position stays listed");
+    return *shown;
 }
 
 void BuyingPopup::toggle(int position, Greeting greeting, Callback hideCallback) {
