@@ -148,7 +148,7 @@ constexpr SheetWords german{
     .pickTwo = "2 Freunde wählen",
     .notSignedIn = "Sie sind nicht angemeldet.",
     .backToGame = "Zurück zum Spiel",
-    .openingMail = "Ihr E-Mail-Programm öffnet sich",
+    .openingMail = "E-Mail wird geöffnet",
     .openingInBrowser = "Wird im Browser geöffnet",
     .openInBrowser = "Öffnen Sie diese Adresse\nin einem Browser",
     .ok = "OK",

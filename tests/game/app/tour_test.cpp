@@ -127,6 +127,9 @@ protected:
 
         openOptions();
         look("options", shows(word("opt_reset")));
+        tapNamed("btn_feedback");
+        lookAtSheet("mail");
+        answer(sheetWords().backToGame);
         tapNamed("button_back_lvl1");
         lookAtSheet("reset");
         answer(word("valide_reset_cancel"));
@@ -190,6 +193,10 @@ protected:
         answer(sheetWords().signIn);
         advance(500ms);
         look("invitations", shows(word("fb_select_all")));
+        tapText(word("fb_invite_btn"));
+        lookAtSheet("invite");
+        // Everyone is invited, in three batches.
+        for (int batch = 0; batch < 3; ++batch) answer(sheetWords().send);
     }
 
     /// Signed in already, by the invitations.
