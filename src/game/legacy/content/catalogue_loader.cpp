@@ -70,13 +70,19 @@ std::optional<int> CatalogueLoader::importPlaylists() {
     const Json file = kit_.files.readJson(documents::categories());
     if (!file["categories"].isArray()) return std::nullopt;
 
+    // A change of language leaves the playlists it starts over unlocked, for the save's sake; their standing
+    // goes back to them by id once all are in, and must not stay with what is now listed in their place.
+    const auto startedOver = [this](const ListedPlaylist& playlist) {
+        return library_.LangJustChanged &&
+               findkey(library_.CategoriesFlagSave, &Library::SavedFlags::id, playlist.id) != nullptr;
+    };
     int position = 0;
     for (const Json& record : file["categories"].items()) {
         auto playlist = ListedPlaylist::fromJson(record);
         if (!playlist) continue;
         ListedPlaylist* known = library_.playlistAt(++position);
         const bool keepStanding = known != nullptr && !kit_.firstLaunch.TUTORIAL_FLAG;
-        playlist->locked = keepStanding ? known->locked : position != 1;
+        playlist->locked = keepStanding ? known->locked || startedOver(*known) : position != 1;
         playlist->finished = keepStanding && known->finished;
         if (known != nullptr) {
             *known = std::move(*playlist);

@@ -129,6 +129,25 @@ TEST_F(EarlierOptions, WhatWasUnlockedBeforeANewLanguageStaysUnlockedWhenTheAppI
     EXPECT_EQ(saved().level[1], 1);
 }
 
+TEST_F(EarlierOptions, WhatWasUnlockedBeforeANewLanguageFollowsItsPlaylistToWhereverTheCatalogueNowListsIt) {
+    makeProgress();
+    earlier().library.playlistAt(3)->locked = false;
+    Json::Array playlists = readJson("qcat")["categories"].items();
+    ASSERT_THAT(playlists, testing::SizeIs(6));
+    std::swap(playlists[2], playlists[3]);
+    services().script("/catalogue/api/get_categories/",
+                      {.body = Json::object({{"categories", Json::array(std::move(playlists))}}).dump()});
+    changeLanguage("Deutschland");
+    importCatalogue();
+
+    const ListedPlaylist& third = *earlier().library.playlistAt(3);
+    const ListedPlaylist& fourth = *earlier().library.playlistAt(4);
+    EXPECT_EQ(third.id, "4");
+    EXPECT_TRUE(third.locked);
+    EXPECT_EQ(fourth.id, "3");
+    EXPECT_FALSE(fourth.locked);
+}
+
 TEST_F(EarlierOptions, ASwitchTakesOnlyWholeNumbersAsItsTag) {
     bool setting = false;
     CustomSwitch control(kit(), setting);
