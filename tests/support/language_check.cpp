@@ -76,8 +76,9 @@ std::vector<std::string_view> partsOf(std::string_view text) {
 }
 
 void addStrings(Phrases& phrases, const engine::Files& files, const std::string& language) {
+    const Json inEnglish = files.readJson("data/strings_en.json");
     const Json here = files.readJson(fmt::format("data/strings_{}.json", language));
-    for (const auto& [key, text] : files.readJson("data/strings_en.json").members()) {
+    for (const auto& [key, text] : inEnglish.members()) {
         phrases.add(text.text().value_or(""), here[key].text());
     }
 }
