@@ -92,9 +92,9 @@ local premiumPanel =
 local shopPanel =
   local w = sizes.shopPanel.w, h = sizes.shopPanel.h;
   svg.picture(w, h, [
-    sunnyPanel(w, h, 72, 41),
+    sunnyPanel(w, h, sizes.shopPanel.band, 37),
     // Seen only where there is no free-credits button to cover it.
-    svg.at(w / 2, h - 36, 1, [
+    svg.at(w / 2, h - sizes.shopPanel.freeButton, 1, [
       [rect(x, -1, 62, 2, p.sand, 1) for x in [-108, 46]],
       shapes.coin(-25, 0, 8),
       shapes.coin(25, 0, 8),

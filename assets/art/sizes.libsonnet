@@ -12,7 +12,8 @@
   // A nine-slice image: its size and the lines it is cut along.
   coinBox: { w: 60, h: 26, left: 24, right: 46, top: 12, bottom: 14 },
 
-  shopPanel: { w: 272, h: 410 },
+  // The shop's band holds its title; its free-credits button stands this far above its foot.
+  shopPanel: { w: 272, h: 396, band: 64, freeButton: 33 },
   coinPack: { w: 244, h: 48, picture: 37 },
   premiumPanel: { w: 272, h: 372, ribbonY: 110 },
 

@@ -7,6 +7,11 @@ local fractions(hex) = [std.parseHex(std.substr(hex, at, 2)) / 255 for at in [1,
 {
   color: { [name]: fractions(palette[name]) for name in std.objectFields(palette) },
   topBarHeight: 45,
+  // How far a close button centred on a popup's corner stands out above it.
+  closeOverhang: 16.5,
+  // The top of a popup `h` high, with parts that stand `above` over it, in the middle of the room below
+  // the top bar.
+  popupTop(device, h, above=self.closeOverhang): self.topBarHeight + above + (device.h - self.topBarHeight - above - h) / 2,
   // From the centre of a button to the centre of its face, which lies above the lip.
   faceOffset: -1.5,
 

@@ -15,14 +15,17 @@ function(device)
   local inPopup(name) = placeOf(unlock(device).popup_buy, name);
   local grid = home(device)['scripts.menu_scene'];
   local covers = unlock(device)['scripts.menu_scene'].cover_popup_buy;
+  local congratsRoom = [frame for frame in unlock(device).popup_buy if frame._name == 'playlist_page'][0].y_congrats;
+  local coversBelowCongrats = covers { y: covers.y + congratsRoom };
 
   // The coach mark is placed from the top of the screen, and must lie exactly over the first tile.
   local coverDrop = c.topBarHeight + grid.jaquette_categories.y;
   local badgeDrop = c.topBarHeight + grid.badge_categories.y;
 
-  // Both forms of the popup have their pages in the same place; the congratulation stands above them.
-  local inBothForms(frame) = frame { y_end: frame.y };
-  local line(above, maxWidth) = { x: midX, y: covers.y - covers.h / 2 - above, maxWidth: maxWidth };
+  // The page of the end form goes down to make room for the congratulation above it.
+  local inBothForms(frame) = frame { y_end: frame.y + congratsRoom };
+  local line(above, maxWidth) =
+    { x: midX, y: coversBelowCongrats.y - coversBelowCongrats.h / 2 - above, maxWidth: maxWidth };
   local price = inPopup('text_buy_cat');
 
   {
@@ -36,9 +39,9 @@ function(device)
       close_buy_cat: inPopup('close_buy_cat'),
       btn_prev_cat: inBothForms(inPopup('btn_prev')),
       btn_next_cat: inBothForms(inPopup('btn_next')),
-      cover_popup_end: covers,
-      name_category: inBothForms(inPopup('name_category')) { x_icn: -17, y_icn_end: self.y, w_icn: 22, h_icn: 22, maxWidth: 230 },
-      btn_buy_cat: inPopup('btn_buy_cat'),
+      cover_popup_end: coversBelowCongrats,
+      name_category: inBothForms(inPopup('name_category')) { x_icn: -17, y_icn_end: self.y_end, w_icn: 22, h_icn: 22, maxWidth: 230 },
+      btn_buy_cat: inBothForms(inPopup('btn_buy_cat')),
       text_buy_cat: price { x_center: midX, maxWidth: 180 },
       text_buy_cat2: { x: 14, y: price.y },
       titre_end_cat: line(68, 215),

@@ -4,8 +4,10 @@ local c = import 'common.libsonnet';
 function(device)
   local width = 288, inner = 260, rowHeight = 46;
   // A cut row at the bottom shows that the list scrolls.
-  local listHeight = rowHeight * (if device.h < 540 then 4 else 5) + 28;
+  local listHeight = rowHeight * (if device.h < 500 then 3 else if device.h < 540 then 4 else 5) + 28;
   local height = listHeight + 218;
+  // The close button stands out above the panel by less than half its height.
+  local above = c.closeOverhang - 6;
   local top = -height / 2, left = -inner / 2;
   local searchY = top + 80, allY = top + 118, listY = top + 142 + listHeight / 2;
   local checkbox = { w: 72, h: 36 };
@@ -13,7 +15,7 @@ function(device)
   {
     premium_popups: {
       invite_friends: {
-        popup: { x: 0, y: 4 },
+        popup: { x: 0, y: c.popupTop(device, height, above) + height / 2 - device.h / 2 },
         // Opposite margins are equal, or the panel would lie off its centre.
         bg: { x: 0, y: 0, left: 24, right: 72, top: 56, bottom: 72, size: { w: 96, h: 128 }, newSize: { w: width, h: height } },
         title: text(0, top + 25, 216, 20, c.color.white),

@@ -6,9 +6,9 @@ local box = c.box;
 
 local coinShop(device) =
   local panel = sizes.shopPanel, pack = sizes.coinPack;
-  local x = device.w / 2, top = (device.h - panel.h) / 2;
+  local x = device.w / 2, top = c.popupTop(device, panel.h);
   // The featured pack stands a little apart.
-  local packY(n) = top + 56 + 52 * n + if n > 1 then 4 else 0;
+  local packY(n) = top + panel.band - 16 + 52 * n + if n > 1 then 4 else 0;
   local stars = [
     [-112, 22, 16],
     [-92, 58, 10],
@@ -21,9 +21,9 @@ local coinShop(device) =
     [-84, packY(5) - top + 10, 10],
   ];
   {
-    bg_inapp: box(x, device.h / 2, panel.w, panel.h),
+    bg_inapp: box(x, top + panel.h / 2, panel.w, panel.h),
     cadre_gold: box(0, 0, pack.w + 8, pack.h + 10),
-    btn_freecredits: box(x, top + panel.h - 36, pack.w, 42),
+    btn_freecredits: box(x, top + panel.h - panel.freeButton, pack.w, 42),
   }
   + { ['btn_' + n]: box(x, packY(n), pack.w, pack.h) for n in std.range(1, 5) }
   + { ['gold_' + n]: box(22.5, pack.h / 2 + c.faceOffset, pack.picture, pack.picture) for n in std.range(1, 5) }
@@ -42,7 +42,8 @@ local freeOffers(device) =
 
 local premiumOffer(device) =
   local panel = sizes.premiumPanel;
-  local x = device.w / 2, top = (device.h - panel.h) / 2 + 10;
+  // The crown stands out above the panel.
+  local x = device.w / 2, top = c.popupTop(device, panel.h, above=31);
   local close = box(x + panel.w / 2 - 2, top + 2, 32, 33);
   local button = box(x, top + panel.h - 43, 240, 54);
   {

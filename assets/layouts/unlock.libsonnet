@@ -7,26 +7,31 @@ local box = c.box, color = c.color;
 function(device)
   local midX = device.w / 2, midY = (c.topBarHeight + device.h) / 2;
   local cover = sizes.previewCover, coverStep = cover + 6;
-  local coversY = midY - 16;
-  local buyY = midY + 166, priceY = buyY + c.faceOffset;
+  // The playlist's page stands in the middle, and goes down by this much when a congratulation stands
+  // above it.
+  local congratsRoom = 38;
+  local coversY = midY - 16 - congratsRoom;
+  local buyY = midY + 166 - congratsRoom, priceY = buyY + c.faceOffset;
   local pagerX = coverStep + 28;
 
   {
     popup_buy: [
       // Pales the blurred backdrop enough for black text.
       c.rect('overlay', color.paper, box(midX, midY, device.w, device.h - c.topBarHeight), 0.8),
-      c.iconButton('btn_prev', 'popup_playlist/btn_previous_playlist', box(midX - pagerX, coversY, 28, 44)),
-      c.iconButton('btn_next', 'popup_playlist/btn_next_playlist', box(midX + pagerX, coversY, 28, 44)),
       // Low enough for its tap zone to stay clear of the coin counter.
       c.iconButton('close_buy_cat', 'popup_playlist/btn_close_playlist', box(device.w - 28, c.topBarHeight + 38, 28, 31)),
+      c.group('playlist_page') { y_congrats: congratsRoom },
+    ] + c.within('playlist_page', [
+      c.iconButton('btn_prev', 'popup_playlist/btn_previous_playlist', box(midX - pagerX, coversY, 28, 44)),
+      c.iconButton('btn_next', 'popup_playlist/btn_next_playlist', box(midX + pagerX, coversY, 28, 44)),
       c.button('btn_buy_cat', 'popup_playlist/btn_buyplaylist_green', box(midX, buyY, 232, 52)),
       // The coin and the closing bracket follow the price, so the price starts left of the centre.
       c.caption('text_buy_cat', 'get_cat', midX - 14, buyY, 18, 180),
       c.image('coins_buy_cat', 'coins_1', box(midX, priceY, 19, 19)),
       c.caption('text_buy_cat2', 'get_cat_end', 13.5, buyY, 18, 20),
       c.caption('text_nothing_to_buy', 'btn_continue', midX, buyY, 18, 200),
-      c.place('name_category', c.text('', midX + 13, midY + 111, 'b', 22, color.ink) { x_picto: -17, x_icn: 12, maxWidth: 230 }),
-    ],
+      c.place('name_category', c.text('', midX + 13, midY + 111 - congratsRoom, 'b', 22, color.ink) { x_picto: -17, x_icn: 12, maxWidth: 230 }),
+    ]),
 
     'scripts.menu_scene': {
       cover_popup_pos: { x: midX, y: c.topBarHeight },

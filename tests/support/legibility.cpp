@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/device/files.hpp"
 #include "engine/display/tree/group_node.hpp"
@@ -121,6 +122,186 @@ std::vector<std::string> legibilityFaults(Harness& harness) {
 
 int linesOf(const engine::Text& text) {
     return static_cast<int>(dynamic_cast<const TextNode&>(*text.node()).layout().lines.size());
+}
+
+}  // namespace support
+
+// What lies where: popups keep clear of the top bar, and cards fit what they hold.
+namespace support {
+
+namespace {
+
+/// Under this share of a card's width, a stretch of it holds nothing: a close button in its corner is no content.
+constexpr double heldShare = 0.15;
+/// A card is at least this share of the screen's width, and this tall.
+constexpr double cardShare = 0.4;
+constexpr double cardHeight = 100;
+/// What dims a card this strongly hides it.
+constexpr double hiding = 0.5;
+/// A stretch of a card that holds nothing may be this share of its width, as between a heading and what
+/// follows it; at its foot, this other.
+constexpr double gapShare = 0.22;
+constexpr double footShare = 0.125;
+
+/// What shows of an object: its bounds within the groups that clip it, and for a text, its letters.
+struct Piece {
+    Object object;
+    Bounds bounds;
+    double opacity;
+};
+
+bool isGroup(const Object& object) {
+    return dynamic_cast<const engine::GroupNode*>(object.node().get()) != nullptr;
+}
+
+Bounds overlap(const Bounds& a, const Bounds& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+/// The drawn things, back to front, leaving out what the system shows above the game.
+std::vector<Piece> piecesOf(const engine::Display& display) {
+    const auto& system = *display.systemLayer().node();
+    std::vector<Piece> pieces;
+    for (const Object& object : display.objects()) {
+        if (!object.shown() || isGroup(object) || object.node()->isWithin(system)) continue;
+        const auto* text = dynamic_cast<const TextNode*>(object.node().get());
+        if (text != nullptr && text->options().text.empty()) continue;
+        Bounds bounds = text != nullptr ? inkOf(object, *text) : object.bounds();
+        double opacity = object.alpha() * object.fill().a;
+        for (engine::Group above = object.parent(); above; above = above.parent()) {
+            opacity *= above.alpha();
+            if (above.node()->look().clipped) bounds = overlap(bounds, above.bounds());
+        }
+        if (opacity > faintest && bounds.width() > 0 && bounds.height() > 0)
+            pieces.push_back({object, bounds, opacity});
+    }
+    return pieces;
+}
+
+bool within(const Object& object, const Object& group) {
+    return group && object.node()->isWithin(*group.node());
+}
+
+/// Its own name, or that of the nearest group that has one.
+std::string nameOf(const Object& object) {
+    for (Object named = object; named; named = named.parent()) {
+        if (!named.name().empty()) return named.name();
+    }
+    return {};
+}
+
+/// Anything in front of the bar but its own parts, that does not cover the whole screen as a dimmer does.
+void overTheTopBar(const std::vector<Piece>& pieces, const Bounds& screen, std::vector<std::string>& faults) {
+    const auto bar = std::ranges::find_if(pieces, [](const Piece& piece) { return piece.object.name() == "bar"; });
+    if (bar == pieces.end()) return;
+    const engine::Group topbar = bar->object.parent();
+    const auto hides = [&](const Piece& piece) { return piece.opacity >= 1 && holds(piece.bounds, bar->bounds); };
+    if (std::any_of(std::next(bar), pieces.end(), hides)) return;
+    for (auto piece = std::next(bar); piece != pieces.end(); ++piece) {
+        if (within(piece->object, topbar) || holds(piece->bounds, screen) || !meet(piece->bounds, bar->bounds))
+            continue;
+        faults.push_back(fmt::format("\"{}\" lies over the top bar, down to {:.1f} of its {:.1f}",
+                                     nameOf(piece->object), piece->bounds.bottom - bar->bounds.top,
+                                     bar->bounds.height()));
+    }
+}
+
+/// The horizontal stretches of `card` across which what lies on it spans less than `heldShare` of its width.
+std::vector<Bounds> bareStretches(const Bounds& card, const std::vector<Bounds>& held) {
+    std::vector<double> edges{card.top, card.bottom};
+    for (const Bounds& one : held) edges.insert(edges.end(), {one.top, one.bottom});
+    std::ranges::sort(edges);
+    std::vector<Bounds> bare;
+    for (std::size_t at = 1; at < edges.size(); ++at) {
+        const double top = edges[at - 1], bottom = edges[at];
+        if (bottom <= top) continue;
+        std::vector<std::pair<double, double>> spans;
+        for (const Bounds& one : held) {
+            if (one.top <= top && one.bottom >= bottom) spans.emplace_back(one.left, one.right);
+        }
+        std::ranges::sort(spans);
+        double width = 0, reached = card.left;
+        for (const auto& [left, right] : spans) {
+            width += std::max(0.0, right - std::max(left, reached));
+            reached = std::max(reached, right);
+        }
+        if (width >= heldShare * card.width()) continue;
+        if (!bare.empty() && bare.back().bottom == top) {
+            bare.back().bottom = bottom;
+        } else {
+            bare.push_back({card.left, top, card.right, bottom});
+        }
+    }
+    return bare;
+}
+
+bool upright(const Object& object) {
+    for (Object turned = object; turned; turned = turned.parent()) {
+        if (std::fmod(turned.rotation(), 360) != 0) return false;
+    }
+    return true;
+}
+
+/// A card is an upright picture or shape that things lie on and nothing in front of it hides. A wide stretch
+/// holding nothing between two things on it is a fault, and so is a foot that holds nothing for longer than
+/// the head does. A picture's art may fill its head, as a heading's band does; on a plain shape, what it holds
+/// stands in the middle.
+void emptyBands(const std::vector<Piece>& pieces, const Bounds& screen, std::vector<std::string>& faults) {
+    std::vector<Object> seen;
+    for (auto card = pieces.begin(); card != pieces.end(); ++card) {
+        const Object whole = wholeOf(card->object);
+        if (std::ranges::find(seen, whole) != seen.end()) continue;
+        seen.push_back(whole);
+        const Bounds area = whole == card->object ? card->bounds : whole.bounds();
+        if (engine::Text::from(card->object) || !upright(card->object) || holds(area, screen) ||
+            area.width() < cardShare * screen.width() || area.height() < cardHeight)
+            continue;
+
+        std::vector<Bounds> held;
+        bool hidden = false;
+        for (auto piece = std::next(card); piece != pieces.end(); ++piece) {
+            if (within(piece->object, whole) || !meet(piece->bounds, area)) continue;
+            if (holds(piece->bounds, area)) {
+                hidden = hidden || piece->opacity >= hiding;
+                continue;
+            }
+            held.push_back(overlap(piece->bounds, area));
+        }
+        if (hidden || held.size() < 2) continue;
+
+        const auto report = [&](const Bounds& band, std::string_view how) {
+            faults.push_back(fmt::format("\"{}\" holds nothing from {:.1f} to {:.1f} of its {:.1f}{}",
+                                         nameOf(whole), band.top - area.top, band.bottom - area.top,
+                                         area.height(), how));
+        };
+        const std::vector<Bounds> bare = bareStretches(area, held);
+        const double slack = footShare * area.width();
+        double head = 0, foot = 0;
+        for (const Bounds& band : bare) {
+            if (band.top == area.top) {
+                head = band.height();
+            } else if (band.bottom == area.bottom) {
+                foot = band.height();
+            } else if (band.height() > gapShare * area.width()) {
+                report(band, "");
+            }
+        }
+        if (foot > slack && foot > head) report(bare.back(), ", more than above what it holds");
+        const bool picture = static_cast<bool>(engine::Image::from(card->object));
+        if (!picture && head > foot + slack) report(bare.front(), ", more than below what it holds");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> compositionFaults(Harness& harness) {
+    const Bounds screen{0, 0, harness.display().width(), harness.display().height()};
+    const std::vector<Piece> pieces = piecesOf(harness.display());
+    std::vector<std::string> faults;
+    overTheTopBar(pieces, screen, faults);
+    emptyBands(pieces, screen, faults);
+    return faults;
 }
 
 }  // namespace support

@@ -16,4 +16,8 @@ std::vector<std::string> legibilityFaults(Harness& harness);
 
 int linesOf(const engine::Text& text);
 
+/// One sentence for each thing that a popup puts over the top bar, and for each card whose content leaves
+/// a wide stretch of it holding nothing.
+std::vector<std::string> compositionFaults(Harness& harness);
+
 }  // namespace support

@@ -43,6 +43,7 @@ protected:
         EXPECT_TRUE(arrived) << stop << " shows " << game::join(this->texts(), " | ");
         for (const auto& fault : legibilityFaults(*this)) ADD_FAILURE() << stop << ": " << fault;
         for (const auto& fault : wrongLanguageFaults(*this)) ADD_FAILURE() << stop << ": " << fault;
+        for (const auto& fault : compositionFaults(*this)) ADD_FAILURE() << stop << ": " << fault;
         if (std::getenv("PELLORA_SCREENSHOTS") != nullptr) this->screenshot(stop + "-" + nameOf(GetParam()));
     }
 };

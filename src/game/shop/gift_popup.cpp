@@ -4,6 +4,7 @@
 
 #include "game/shop/shop.hpp"
 #include "game/shop/shop_style.hpp"
+#include "game/toolkit/home_frames.hpp"
 #include "game/toolkit/toolkit.hpp"
 
 namespace game {
@@ -39,8 +40,8 @@ struct GiftPopup::OfferLook {
 
 GiftPopup::GiftPopup(const Toolkit& kit, Shop& shop)
     : SlotPopup(kit.display, kit.currentPopUp, "giftPopup"), kit_(kit), shop_(shop) {
-    const Point centre = kit_.display.centre();
     const double width = shop_style::panelShare * kit_.display.width();
+    const Point centre = popupCentre(kit_, width * tallRatio);
     backg_ = Image::create(panel(), "images/bg_popup_freecredits.png",
                            {centre.x, centre.y, width, width * tallRatio});
     backg2_ = Image::create(panel(), "images/bg_popup_freecredits2.png",
