@@ -115,7 +115,7 @@ local shopPanel =
   'images/Inapp/illu_buy10000coins.png': packPicture(chest),
 
   'images/bg_popup_freecredits.png': svg.picture(256, 356, sunnyPanel(256, 356, 134, 43, 13)),
-  'images/bg_popup_freecredits2.png': svg.picture(256, 245, sunnyPanel(256, 236, 71, 0, 2)),
+  'images/bg_popup_freecredits2.png': svg.picture(256, 245, sunnyPanel(256, 245, 86, 0, 2)),
   'images/icon_gift.png': svg.centred(56, gift),
   'images/free_credits/illu_freecoins_10coins.png': svg.picture(10, 7, [stack(5, 3.5, 1, 0.5)]),
   'images/free_credits/illu_freecoins_20coins.png': svg.centred(14, [stack(0, 1.5, 2, 0.68)]),

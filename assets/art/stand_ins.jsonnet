@@ -49,6 +49,10 @@ local ridge = on(p.tomato, [
   shape('M44 100L74 50L100 86V100Z', p.ink),
   shape('M0 100V84L38 28L86 100Z', p.plum),
   shape('M38 28L51 47.5L43 44L37 51L32 44L24.5 48Z', p.card),
+  // A rambler's way up, to the flag on the summit.
+  line('M22 100Q44 90 34 78T42 56', p.amber, 3),
+  line('M38 29V11', p.card, 2.4),
+  shape('M38 11L52 15.5L38 20Z', p.amber),
 ]);
 
 // In the order of the maker service's apps.

@@ -29,12 +29,14 @@ local coinShop(device) =
   + { ['gold_' + n]: box(22.5, pack.h / 2 + c.faceOffset, pack.picture, pack.picture) for n in std.range(1, 5) }
   + { ['stars_' + (i + 1)]: box(x + stars[i][0], top + stars[i][1], stars[i][2], stars[i][2]) for i in std.range(0, 8) };
 
-// The popup grows with the screen's width. The anchors bring each heap of coins level with its label.
+// The popup grows with the screen's width. On the short panel the gift stands out above the band that
+// holds the heading; three offers fill what lies below it, and two stand in its middle.
+// The anchors bring each heap of coins level with its label.
 local freeOffers(device) =
   local k = device.w / 320;
   {
-    icn_gift: { w: 56 * k, h: 56 * k, y_offset: 4 * k, y_offset_3btns: 4 * k },
-    btns: { green_btns_y_offset: -43 * k, green_btns_y_offset_3btns: -20 * k, close_y_offset: 55.4 * k },
+    icn_gift: { w: 56 * k, h: 56 * k, y_offset: 20 * k, y_offset_3btns: 8 * k },
+    btns: { green_btns_y_offset: -22 * k, green_btns_y_offset_3btns: -9 * k, close_y_offset: 55.4 * k },
     coins_80: { w: 20, h: 20, anchorY: 0.33 },
     coins_50: { w: 20, h: 20, anchorY: 0.63 },
     coins_20: { w: 14, h: 14, anchorY: 0.6 },

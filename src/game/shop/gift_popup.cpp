@@ -188,7 +188,8 @@ GiftPopup::OfferButton GiftPopup::createOffer(const OfferLook& look, Callback on
     return {button, amount};
 }
 
-/// The popup takes one of four forms, by whether there is an app to offer and a video to show.
+/// The popup takes one of four forms, by whether there is an app to offer and a video to show. Only all four
+/// offers fill the tall panel; fewer close up on the short one, the video's taking the app's row.
 void GiftPopup::arrange() const {
     const IncentiveApp* app = shop_.freeOffers().downloadOffer();
     const bool download = app != nullptr;
@@ -199,17 +200,19 @@ void GiftPopup::arrange() const {
         setDownPrice(coins);
     }
 
-    backg_.setVisible(video);
-    backg2_.setVisible(!video);
+    const bool full = download && video;
+    backg_.setVisible(full);
+    backg2_.setVisible(!full);
     download_.button.setVisible(download);
     video_.button.setVisible(video);
 
     const LayoutFrame& btns = frame("btns");
     const std::string variant = download || video ? "_3btns" : "";
-    const bool full = download && video;
+    const double rowPitch = rate_.button.y() - download_.button.y();
+    const double closingUp = video && !download ? rowPitch : 0;
     heading_.setY(full ? 0 : frame("icn_gift").number("y_offset" + variant));
-    buttons_.setY(full ? 0 : btns.number("green_btns_y_offset" + variant));
-    closeBtn_.setY(backg_.y() - backg_.height() / 2 + (video ? 0 : btns.number("close_y_offset")));
+    buttons_.setY(full ? 0 : btns.number("green_btns_y_offset" + variant) - closingUp);
+    closeBtn_.setY(backg_.y() - backg_.height() / 2 + (full ? 0 : btns.number("close_y_offset")));
     refreshButtons();
 
     const Text shareLabel = share_.button.label();

@@ -79,7 +79,7 @@ TEST_F(FreeCoins, EveryFormKeepsItsButtonsApartAndOnItsPanel) {
                 above = findNamed(name).bounds().bottom;
             }
             const Bounds panel =
-                findImage(video ? "bg_popup_freecredits.png" : "bg_popup_freecredits2.png").bounds();
+                findImage(download && video ? "bg_popup_freecredits.png" : "bg_popup_freecredits2.png").bounds();
             EXPECT_LT(above, panel.bottom);
             tap(Point{panel.right, panel.top});
             advance(300ms);
@@ -180,6 +180,7 @@ TEST_F(FreeCoins, EachAppPaysItsOwnCoinsOnce) {
         EXPECT_TRUE(shows(fmt::format("+{}", credit)));
         tapAndWait("downloadBtn");
         EXPECT_TRUE(shows(fmt::format("Earn {} coins", credit)));
+        EXPECT_TRUE(shows(fmt::format("App{}", credit)));
         tapAndWait("downBtn");
         EXPECT_EQ(openedUrls().back(), fmt::format("https://apps.example/{}", credit));
         EXPECT_EQ(profile().credits(), coins);
