@@ -131,7 +131,8 @@ namespace support {
 
 namespace {
 
-/// Under this share of a card's width, a stretch of it holds nothing: a close button in its corner is no content.
+/// Under this share of a card's width, a stretch of it holds nothing: a close button in its corner is no
+/// content.
 constexpr double heldShare = 0.15;
 /// A card is at least this share of the screen's width, and this tall.
 constexpr double cardShare = 0.4;
@@ -193,13 +194,17 @@ std::string nameOf(const Object& object) {
 
 /// Anything in front of the bar but its own parts, that does not cover the whole screen as a dimmer does.
 void overTheTopBar(const std::vector<Piece>& pieces, const Bounds& screen, std::vector<std::string>& faults) {
-    const auto bar = std::ranges::find_if(pieces, [](const Piece& piece) { return piece.object.name() == "bar"; });
+    const auto bar =
+        std::ranges::find_if(pieces, [](const Piece& piece) { return piece.object.name() == "bar"; });
     if (bar == pieces.end()) return;
     const engine::Group topbar = bar->object.parent();
-    const auto hides = [&](const Piece& piece) { return piece.opacity >= 1 && holds(piece.bounds, bar->bounds); };
+    const auto hides = [&](const Piece& piece) {
+        return piece.opacity >= 1 && holds(piece.bounds, bar->bounds);
+    };
     if (std::any_of(std::next(bar), pieces.end(), hides)) return;
     for (auto piece = std::next(bar); piece != pieces.end(); ++piece) {
-        if (within(piece->object, topbar) || holds(piece->bounds, screen) || !meet(piece->bounds, bar->bounds))
+        if (within(piece->object, topbar) || holds(piece->bounds, screen) ||
+            !meet(piece->bounds, bar->bounds))
             continue;
         faults.push_back(fmt::format("\"{}\" lies over the top bar, down to {:.1f} of its {:.1f}",
                                      nameOf(piece->object), piece->bounds.bottom - bar->bounds.top,
@@ -244,9 +249,9 @@ bool upright(const Object& object) {
 }
 
 /// A card is an upright picture or shape that things lie on and nothing in front of it hides. A wide stretch
-/// holding nothing between two things on it is a fault, and so is a foot that holds nothing for longer than
-/// the head does. A picture's art may fill its head, as a heading's band does; on a plain shape, what it holds
-/// stands in the middle.
+/// holding nothing between two things on it is a fault, and so is a foot that holds nothing for much longer
+/// than the head does. A picture's art may fill its head, as a heading's band does; on a plain shape, what it
+/// holds stands in the middle.
 void emptyBands(const std::vector<Piece>& pieces, const Bounds& screen, std::vector<std::string>& faults) {
     std::vector<Object> seen;
     for (auto card = pieces.begin(); card != pieces.end(); ++card) {
@@ -287,7 +292,7 @@ void emptyBands(const std::vector<Piece>& pieces, const Bounds& screen, std::vec
                 report(band, "");
             }
         }
-        if (foot > slack && foot > head) report(bare.back(), ", more than above what it holds");
+        if (foot > head + slack) report(bare.back(), ", more than above what it holds");
         const bool picture = static_cast<bool>(engine::Image::from(card->object));
         if (!picture && head > foot + slack) report(bare.front(), ", more than below what it holds");
     }

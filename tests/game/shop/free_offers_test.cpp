@@ -79,7 +79,8 @@ TEST_F(FreeCoins, EveryFormKeepsItsButtonsApartAndOnItsPanel) {
                 above = findNamed(name).bounds().bottom;
             }
             const Bounds panel =
-                findImage(download && video ? "bg_popup_freecredits.png" : "bg_popup_freecredits2.png").bounds();
+                findImage(download && video ? "bg_popup_freecredits.png" : "bg_popup_freecredits2.png")
+                    .bounds();
             EXPECT_LT(above, panel.bottom);
             tap(Point{panel.right, panel.top});
             advance(300ms);
