@@ -206,9 +206,8 @@ void overTheTopBar(const std::vector<Piece>& pieces, const Bounds& screen, std::
         if (within(piece->object, topbar) || holds(piece->bounds, screen) ||
             !meet(piece->bounds, bar->bounds))
             continue;
-        faults.push_back(fmt::format("\"{}\" lies over the top bar, down to {:.1f} of its {:.1f}",
-                                     nameOf(piece->object), piece->bounds.bottom - bar->bounds.top,
-                                     bar->bounds.height()));
+        faults.push_back(fmt::format("\"{}\" reaches {:.1f} into the top bar", nameOf(piece->object),
+                                     bar->bounds.bottom - piece->bounds.top));
     }
 }
 
