@@ -55,7 +55,7 @@ struct Machine::Parts {
           dialogs(scheduler, sheets, dialogsHost(setup.open)),
           notifications(scheduler, files, dialogs, events),
           analytics(scheduler, files, device),
-          store(scheduler, sheets, files),
+          store(scheduler, sheets, files, setup.seed),
           ads(scheduler, sheets),
           socialNetwork(scheduler, sheets),
           scenes(display),

@@ -1,10 +1,14 @@
 #include "desktop/stand_ins/stand_in_store.hpp"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "desktop/stand_ins/sheet_queue.hpp"
 #include "desktop/stand_ins/store_products.hpp"
+#include "engine/core/random.hpp"
 #include "engine/device/files.hpp"
 
 namespace desktop {
@@ -19,18 +23,32 @@ engine::FileRef ledger() {
     return engine::inDocuments("stand_in_store.json");
 }
 
+constexpr std::string_view hexDigits = "0123456789abcdef";
+constexpr int runMarkLength = 16;
+
+/// Drawn from a stream of its own, so that it repeats no part of the device id drawn from the same seed.
+std::string runMark(std::uint64_t seed) {
+    engine::Random random(~seed);
+    std::string mark(runMarkLength, '0');
+    std::ranges::generate(mark, [&] { return random.pick(hexDigits); });
+    return mark;
+}
+
 }  // namespace
 
-StandInStore::StandInStore(engine::Scheduler& scheduler, SheetQueue& sheets, engine::Files& files)
-    : Owner(scheduler), sheets_(sheets), files_(files) {
+StandInStore::StandInStore(engine::Scheduler& scheduler, SheetQueue& sheets, engine::Files& files,
+                           std::uint64_t seed)
+    : Owner(scheduler), sheets_(sheets), files_(files), runMark_(runMark(seed)) {
     const Json saved = files_.readJson(ledger());
     lastId_ = std::max(saved["lastId"].integer().value_or(0), 0);
     for (const Json& entry : saved["unfinished"].items()) {
         const auto product = entry["product"].text();
         const auto id = entry["id"].text();
         if (product && id) unfinished_.push_back({State::Purchased, *product, *id});
-        // An earlier ledger kept the product alone.
-        if (const auto bare = entry.text()) unfinished_.push_back({State::Purchased, *bare, nextId()});
+        // An earlier ledger kept the product alone. Numbered by their place, as they always were, they keep
+        // their ids from start to start until one is finished and the ledger is written anew.
+        if (const auto bare = entry.text())
+            unfinished_.push_back({State::Purchased, *bare, std::to_string(++lastId_)});
     }
 }
 
@@ -79,8 +97,10 @@ void StandInStore::deliver(const Transaction& transaction) {
     });
 }
 
+/// The count alone would start again should the ledger be lost, while the app still remembers the ids that it
+/// has credited; the mark of the run keeps every id new, as a real store's are.
 std::string StandInStore::nextId() {
-    return std::to_string(++lastId_);
+    return fmt::format("{}-{}", runMark_, ++lastId_);
 }
 
 bool StandInStore::save() {
@@ -89,7 +109,7 @@ bool StandInStore::save() {
         if (transaction.state != State::Purchased) continue;
         purchases.push(Json::object({{"id", transaction.id}, {"product", transaction.productIdentifier}}));
     }
-    // The count outlasts the purchases, so that no later one gets the id of an earlier one.
+    // The count outlasts the purchases, so that the ids of one run stay in order.
     return files_.writeJson(ledger(), Json::object({{"lastId", lastId_}, {"unfinished", purchases}}));
 }
 

@@ -1,6 +1,7 @@
 /// A store that charges nothing and, like a real one, delivers a purchase until the app has finished it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ public:
         bool silent = false;  ///< Payments are taken, but the app hears nothing in this run.
     };
 
-    StandInStore(engine::Scheduler& scheduler, SheetQueue& sheets, engine::Files& files);
+    /// The seed, new at every start, makes the ids of each run unlike those of any other.
+    StandInStore(engine::Scheduler& scheduler, SheetQueue& sheets, engine::Files& files, std::uint64_t seed);
 
     void start(const engine::Owner& owner, const std::string& name, Listener listener) override;
     bool isActive() const override { return !name_.empty(); }
@@ -52,6 +54,7 @@ private:
     SheetQueue& sheets_;
     engine::Files& files_;
     Script script_;
+    std::string runMark_;
     std::string name_;
     engine::Signal<const engine::Transaction&> listener_;
     int lastId_ = 0;

@@ -1,5 +1,7 @@
 #include "desktop/stand_ins/stand_in_store.hpp"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "desktop/host/machine.hpp"
@@ -65,6 +67,32 @@ TEST_F(SampleStore, DeliversThePurchasesOfAnEarlierLedger) {
     ASSERT_EQ(heard_.size(), 2U);
     EXPECT_EQ(heard_[1].productIdentifier, "large");
     EXPECT_NE(heard_[0].id, heard_[1].id);
+    const std::string smallId = heard_[0].id;
+    const std::string largeId = heard_[1].id;
+
+    // Until the app finishes one, the ledger stays as it was; every delivery must still keep its id.
+    startRun();
+    ASSERT_EQ(heard_.size(), 2U);
+    EXPECT_EQ(heard_[0].id, smallId);
+    EXPECT_EQ(heard_[1].id, largeId);
+    store().finishTransaction(heard_[0]);
+
+    startRun();
+    ASSERT_EQ(heard_.size(), 1U);
+    EXPECT_EQ(heard_[0].id, largeId);
+}
+
+TEST_F(SampleStore, GivesNoIdTwiceEvenWhenItsLedgerIsLost) {
+    std::set<std::string> ids;
+    for (int run = 0; run < 3; ++run) {
+        startRun();
+        buy("small", "Buy");
+        ASSERT_EQ(heard_.size(), 1U);
+        ids.insert(heard_[0].id);
+        store().finishTransaction(heard_[0]);
+        removeDocument("stand_in_store.json");
+    }
+    EXPECT_EQ(ids.size(), 3U);
 }
 
 TEST_F(SampleStore, FailsAPurchaseThatItCannotRecord) {

@@ -1,4 +1,5 @@
 #include <ranges>
+#include <set>
 
 #include "desktop/stand_ins/services/local_services.hpp"
 #include "game/shop/layout_inapp_popup.hpp"
@@ -11,6 +12,7 @@ using namespace game;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using Answer = Transaction::State;
 using Outcome = std::optional<PurchaseError>;
@@ -155,6 +157,33 @@ TEST_F(Buying, AKillAfterTheCoinsAreSavedPaysNothingTwice) {
     EXPECT_EQ(profile().credits(), 1440) << "a new purchase of the same pack is no second delivery";
 }
 
+TEST_F(Buying, APurchaseAfterTheStoreLostItsRecordStillPays) {
+    for (const bool deleted : {true, false}) {
+        SCOPED_TRACE(deleted ? "record deleted" : "record damaged");
+        switchOff();
+        removeDocument("quiz_profile");
+        removeDocument("stand_in_store.json");
+        startPastTutorial();
+        store().script().answer = Answer::Purchased;
+        buy(3);
+        advance(1s);
+        ASSERT_EQ(savedCoins(), 720);
+        ASSERT_THAT(savedProfile()["creditedTransactions"].items(), SizeIs(1));
+
+        // The profile still holds the id of the purchase, and the store starts with no memory of it.
+        kill();
+        if (deleted) removeDocument("stand_in_store.json");
+        if (!deleted) writeDocument("stand_in_store.json", "{\"lastId\": ");
+        start();
+        store().script().answer = Answer::Purchased;
+        buy(3);
+        advance(1s);
+        EXPECT_EQ(profile().credits(), 1440);
+        EXPECT_EQ(savedCoins(), 1440);
+        EXPECT_THAT(store().unfinished(), IsEmpty());
+    }
+}
+
 TEST_F(Buying, APaymentDuringTheTutorialIsCreditedOnceWhenItEnds) {
     start();
     store().script().answer = Answer::Purchased;
@@ -196,7 +225,8 @@ TEST_F(Buying, TheFileRemembersTheLatestPurchasesAndDistrustsADamagedList) {
     const Case cases[]{{"a file of an earlier version", std::nullopt, 350},
                        {"the purchase remembered", latest, 0},
                        {"a list that is no list", Json("41"), 350},
-                       {"a list with a number in it", Json::array({"40", 41}), 350}};
+                       {"a list with a number in it", Json::array({"40", 41}), 350},
+                       {"a number beside the purchase", Json::array({40, "41"}), 350}};
     for (const auto& [what, remembered, coins] : cases) {
         SCOPED_TRACE(what);
         switchOff();
@@ -219,7 +249,10 @@ TEST_F(Buying, TheFileRemembersTheLatestPurchasesAndDistrustsADamagedList) {
     const Json saved = savedProfile();
     const Json::Array& kept = saved["creditedTransactions"].items();
     EXPECT_EQ(kept.size(), Profile::creditedTransactionsKept);
-    EXPECT_EQ(kept.back(), Json(std::to_string(41 + Profile::creditedTransactionsKept)));
+    EXPECT_THAT(kept, Not(Contains(Json("41")))) << "the oldest goes first";
+    std::set<std::string> distinct;
+    for (const Json& id : kept) distinct.insert(id.text().value_or(""));
+    EXPECT_EQ(distinct.size(), kept.size());
 }
 
 TEST_F(Buying, AFailedSaveNeitherLosesAPurchaseNorPaysItTwice) {
