@@ -64,8 +64,9 @@ private:
     Sounds sounds_{platform_.audio, log_};
     /// The first of the shared objects: read, or written with its defaults.
     Profile profile_{platform_, config_, log_, sounds_};
-    /// The earlier screens' save is due once the rewarded videos have started, but the string table keeps its
-    /// language. It touches no file but its own, which nothing built before its turn reads.
+    /// The earlier screens' save is due once the rewarded videos have started, but the string table holds on
+    /// to its language, which a change of language sets. It touches no file but its own, which nothing built
+    /// before its turn reads.
     FirstLaunchProfile firstLaunch_{platform_.files, platform_.device};
     /// In the profile's language.
     Dictionary words_{platform_.files, log_, profile_.lang, firstLaunch_.lang};
@@ -76,8 +77,9 @@ private:
 
     /// The device's layout table, with the fonts.
     CTManager layout_{platform_, log_};
+    /// Empty until a popup shows.
     PopupSlot currentPopUp_;
-    /// The generic alert is due with the shared modules; everything below is built with it. It comes to the
+    /// The generic alert is due with the shared modules, but everything below is given it. It comes to the
     /// front whenever it shows.
     CustomPopup cAlert_{foundation_, currentPopUp_};
     /// The one back-key listener is due with the home screen, and the one shake listener with the sounds; no
@@ -105,15 +107,17 @@ private:
     AdsManager adsManager_{foundation_};
     /// The start-up's own calls to the maker's service, which begin with the app's start.
     MakerService maker_{foundation_};
-    /// The store manager, which starts the store and is due before analytics, with the shop's popups, which
-    /// are due with the home screen (the premium offer waits for the game screen). The popups come to the
-    /// front when they show, and the store answers from the loop once start-up is over, so analytics misses
-    /// none of its events.
+    /// The store manager, which starts the store and is due before analytics, with the shop's popups: the
+    /// app-download popup is due just before the launch notification, the coin shop and the free credits with
+    /// the home screen, and the premium offer waits for the game screen. The popups come to the front when
+    /// they show, and the store answers from the loop once start-up is over, so analytics misses none of its
+    /// events.
     Shop shop_{kit_, maker_, fbPipe_, rewardedVideo_, gameState_};
     /// Due with the home screen.
     std::unique_ptr<ExitPopup> exitPopup_ = config_.android ? std::make_unique<ExitPopup>(kit_) : nullptr;
     TopbarContext topbarContext_{kit_, gameState_, shop_, exitPopup_.get()};
-    /// The earlier screens' state, and the objects that start-up builds for them, which stay invisible.
+    /// The earlier screens' state, and what start-up builds for them, from its declarations to the loading
+    /// panel. Built last: it stays invisible, and nothing built before it reads it or its files.
     std::unique_ptr<legacy::EarlierScreens> earlierScreens_;
 
     bool comeFromNotif_ = false;  ///< The player came back through a reminder.
