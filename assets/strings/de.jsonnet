@@ -30,15 +30,15 @@
   type_song: 'Songtitel',
   type_artist: 'Interpret',
   btn_next: 'Skippen',
-  '30s': '30 Sek.',
+  '30s': '30 Sek.',
   pb_sample_song: 'Dieser Song läuft leider nicht.\nDas Level geht aufs Haus!',
   music_once: 'Hör dir den Song erst einmal an!',
   custom_new_achieve: 'Neuer Erfolg!',
 
   // Jokers (%d is the price)
-  reveal: 'Einen Buchstaben für %d Münzen aufdecken?',
-  remove: 'Ein paar falsche Buchstaben für %d Münzen entfernen?',
-  jk_duration: 'Den Song 30 Sekunden lang\nfür %d Münzen hören?',
+  reveal: 'Einen Buchstaben für %d Münzen aufdecken?',
+  remove: 'Ein paar falsche Buchstaben für %d Münzen entfernen?',
+  jk_duration: 'Den Song 30 Sekunden lang\nfür %d Münzen hören?',
   jk_reveal: 'Aufdecken',
   jk_remove: 'Entfernen',
   duration: 'Länger hören',
@@ -77,7 +77,7 @@
   impossible: 'Nichts zurückzusetzen',
   already_lvl_1: 'Du bist schon auf Level 1.',
   valide_reset_title: 'Von vorn beginnen?',
-  valide_reset_descri: 'Du fängst wieder bei Level 1 an.',
+  valide_reset_descri: 'Du fängst wieder bei Level 1 an.',
   valide_reset_ok: 'Zurücksetzen',
   valide_reset_cancel: 'Abbrechen',
 
@@ -86,11 +86,11 @@
   appstore_out: 'Der Store antwortet nicht.\nVersuch es später noch mal.',
   inapp_out: 'Käufe sind auf diesem\nGerät deaktiviert.',
   promo_title: 'Sonderangebot',
-  promo_msg: 'Nur dieses Mal: 10.000 Münzen mit 75 % Rabatt!',
+  promo_msg: 'Nur dieses Mal: 10.000 Münzen mit 75 % Rabatt!',
   promo_ok: 'Ja, gern',
   promo_cancel: 'Nein, danke',
   title_720cred: 'Willkommen zurück!',
-  body_720cred: 'Danke, dass du von Anfang an dabei bist. Hier sind 720 Münzen!',
+  body_720cred: 'Danke, dass du von Anfang an dabei bist. Hier sind 720 Münzen!',
 
   // Free coins (an amount stands between incentive_2 and incentive_3)
   free_credits: 'Gratis-Münzen',
@@ -101,7 +101,7 @@
   gift_video: 'Video ansehen',
   incentive: 'INSTALLIERE DIESE GRATIS-APP',
   incentive_2: 'Hol dir ',
-  incentive_3: ' Münzen',
+  incentive_3: ' Münzen',
   btn_download: 'Herunterladen',
 
   // Friends (%d is a number of friends)
@@ -109,12 +109,12 @@
   fb_invite_btn: 'Einladen',
   fb_select_all: 'Alle wählen',
   SEARCH: 'Suchen',
-  failed_invite: 'Fast geschafft! Lade noch %d ein, um deine Münzen zu bekommen.',
+  failed_invite: 'Fast geschafft! Lade noch %d ein, um deine Münzen zu bekommen.',
   failed_share: 'Es wurde nichts geteilt.\nNoch ein Versuch?',
 
   // Premium (each prem_N_1 and prem_N_2 are the two lines of one sentence)
   prem_btn: 'Premium holen',
-  prem_credits: '500 Bonusmünzen',
+  prem_credits: '500 Bonusmünzen',
   prem_pub: 'Keine Werbung mehr',
   prem_imo_btn: 'Keine wackelnden Knöpfe',
   prem_1_1: 'Nur noch du und',

@@ -1,4 +1,5 @@
 // English, which also stands in for a language without a table.
+// A number is joined to the word after it by a non-breaking space, so that no line ends between them.
 {
   // Common words
   ok: 'OK',
@@ -30,15 +31,15 @@
   type_song: 'Song title',
   type_artist: 'Artist',
   btn_next: 'Skip',
-  '30s': '30 sec',
+  '30s': '30 sec',
   pb_sample_song: 'This song won’t play,\nso the level is on us!',
   music_once: 'Give the song a listen first!',
   custom_new_achieve: 'New achievement!',
 
   // Jokers (%d is the price)
-  reveal: 'Reveal one letter of the answer for %d coins?',
-  remove: 'Clear away some wrong letters for %d coins?',
-  jk_duration: 'Hear 30 seconds of the song for %d coins?',
+  reveal: 'Reveal one letter of the answer for %d coins?',
+  remove: 'Clear away some wrong letters for %d coins?',
+  jk_duration: 'Hear 30 seconds of the song for %d coins?',
   jk_reveal: 'Reveal',
   jk_remove: 'Remove',
   duration: 'Listen longer',
@@ -86,11 +87,11 @@
   appstore_out: 'The store isn’t answering.\nPlease try again later.',
   inapp_out: 'Purchases are turned off\non this device.',
   promo_title: 'Special offer',
-  promo_msg: 'Just this once: 10,000 coins at 75% off!',
+  promo_msg: 'Just this once: 10,000 coins at 75% off!',
   promo_ok: 'Yes, please',
   promo_cancel: 'No, thanks',
   title_720cred: 'Welcome back!',
-  body_720cred: 'Thanks for being with us from the start. Here are 720 coins!',
+  body_720cred: 'Thanks for being with us from the start. Here are 720 coins!',
 
   // Free coins (an amount stands between incentive_2 and incentive_3)
   free_credits: 'Free coins',
@@ -101,7 +102,7 @@
   gift_video: 'Watch a video',
   incentive: 'INSTALL THIS FREE APP',
   incentive_2: 'Earn ',
-  incentive_3: ' coins',
+  incentive_3: ' coins',
   btn_download: 'Download',
 
   // Friends (%d is a number of friends)
@@ -109,12 +110,12 @@
   fb_invite_btn: 'Invite',
   fb_select_all: 'Select all',
   SEARCH: 'Search',
-  failed_invite: 'Almost there! Invite %d more to earn your coins.',
+  failed_invite: 'Almost there! Invite %d more to earn your coins.',
   failed_share: 'Nothing was shared.\nWant to try again?',
 
   // Premium (each prem_N_1 and prem_N_2 are the two lines of one sentence)
   prem_btn: 'Go Premium',
-  prem_credits: '500 bonus coins',
+  prem_credits: '500 bonus coins',
   prem_pub: 'No more ads',
   prem_imo_btn: 'No more jiggling buttons',
   prem_1_1: 'Nothing but you',

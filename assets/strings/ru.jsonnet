@@ -30,15 +30,15 @@
   type_song: 'Название',
   type_artist: 'Исполнитель',
   btn_next: 'Пропуск',
-  '30s': '30 сек',
+  '30s': '30 сек',
   pb_sample_song: 'Песня не проигрывается, так что этот уровень — в подарок!',
   music_once: 'Сначала послушай песню!',
   custom_new_achieve: 'Новое достижение!',
 
   // Jokers (%d is the price)
-  reveal: 'Открыть одну букву ответа за %d монет?',
-  remove: 'Убрать несколько лишних букв за %d монет?',
-  jk_duration: 'Послушать 30 секунд песни за %d монет?',
+  reveal: 'Открыть одну букву ответа за %d монет?',
+  remove: 'Убрать несколько лишних букв за %d монет?',
+  jk_duration: 'Послушать 30 секунд песни за %d монет?',
   jk_reveal: 'Открыть',
   jk_remove: 'Убрать',
   duration: 'Слушать дольше',
@@ -86,11 +86,11 @@
   appstore_out: 'Магазин не отвечает.\nПопробуй позже.',
   inapp_out: 'На этом устройстве\nпокупки отключены.',
   promo_title: 'Особое предложение',
-  promo_msg: 'Только сейчас: 10 000 монет со скидкой 75%!',
+  promo_msg: 'Только сейчас: 10 000 монет со скидкой 75%!',
   promo_ok: 'Беру',
   promo_cancel: 'Нет, спасибо',
   title_720cred: 'С возвращением!',
-  body_720cred: 'Спасибо, что ты с нами с самого начала. Держи 720 монет!',
+  body_720cred: 'Спасибо, что ты с нами с самого начала. Держи 720 монет!',
 
   // Free coins (an amount stands between incentive_2 and incentive_3)
   free_credits: 'Бесплатные монеты',
@@ -101,7 +101,7 @@
   gift_video: 'Смотреть видео',
   incentive: 'УСТАНОВИ БЕСПЛАТНУЮ ИГРУ',
   incentive_2: 'Получи ',
-  incentive_3: ' монет',
+  incentive_3: ' монет',
   btn_download: 'Скачать',
 
   // Friends (%d is a number of friends)
@@ -114,7 +114,7 @@
 
   // Premium (each prem_N_1 and prem_N_2 are the two lines of one sentence)
   prem_btn: 'Купить Премиум',
-  prem_credits: '500 монет в подарок',
+  prem_credits: '500 монет в подарок',
   prem_pub: 'Никакой рекламы',
   prem_imo_btn: 'Кнопки больше не дрожат',
   prem_1_1: 'Только ты',

@@ -1,8 +1,11 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "desktop/graphics/sdl_renderer.hpp"
 #include "desktop/host/machine.hpp"
 #include "drawing_test.hpp"
+#include "engine/display/tree/text_node.hpp"
 
 namespace engine {
 namespace {
@@ -67,6 +70,19 @@ TEST_F(Texts, WrapAtSpacesLineEndsAndWithinLongWords) {
     EXPECT_EQ(linesOf("one\ntwo", 0), 2);
     EXPECT_EQ(linesOf("ЖЖЖЖЖЖЖ", display().textWidth("ЖЖЖ", "", 10)), 3);
     EXPECT_EQ(linesOf("one", 1), 3);
+}
+
+TEST_F(Texts, KeepANumberWithTheWordThatANonBreakingSpaceJoins) {
+    const auto lines = [&](const std::string& text) {
+        const auto wrapped = Text::create(
+            stage(), {.text = text, .w = display().textWidth("60\u00a0coins", "", 10), .fontSize = 10});
+        std::vector<std::string> lines;
+        for (const auto& line : dynamic_cast<const TextNode&>(*wrapped.node()).layout().lines)
+            lines.push_back(line.text);
+        return lines;
+    };
+    EXPECT_THAT(lines("for 60 coins"), testing::ElementsAre("for 60", "coins"));
+    EXPECT_THAT(lines("for 60\u00a0coins"), testing::ElementsAre("for", "60\u00a0coins"));
 }
 
 TEST_F(Texts, ShrinkToFitAndGrowBack) {

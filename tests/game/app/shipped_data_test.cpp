@@ -115,5 +115,16 @@ TEST_F(ShippedData, EveryLanguageHasEveryText) {
     }
 }
 
+TEST_F(ShippedData, NoLineEndsAfterANumberOrBeforePunctuationThatStandsApart) {
+    // A text that starts with a space follows a number that the code puts before it.
+    const std::regex parted(R"re((\d|%d) |^ | (\?|!|:|;|»))re");
+    for (const char* language : {"en", "fr", "de", "ru"}) {
+        const Json table = strings(language);
+        for (const auto& [key, text] : table.members()) {
+            EXPECT_FALSE(std::regex_search(text.text().value_or(""), parted)) << language << ": " << key;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -180,7 +180,7 @@ TEST_F(FreeCoins, EachAppPaysItsOwnCoinsOnce) {
         openFreeOffers();
         EXPECT_TRUE(shows(fmt::format("+{}", credit)));
         tapAndWait("downloadBtn");
-        EXPECT_TRUE(shows(fmt::format("Earn {} coins", credit)));
+        EXPECT_TRUE(shows(fmt::format("Earn {}\u00a0coins", credit)));
         EXPECT_TRUE(shows(fmt::format("App{}", credit)));
         tapAndWait("downBtn");
         EXPECT_EQ(openedUrls().back(), fmt::format("https://apps.example/{}", credit));

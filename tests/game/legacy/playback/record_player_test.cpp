@@ -112,7 +112,7 @@ TEST_F(EarlierRecordPlayer, TheThirdPlayOffersTheLongerExcerptOnce) {
     hearOutTwice();
     tap(record());
     advance(swing);
-    EXPECT_TRUE(shows("Hear 30 seconds of the song for 80 coins?"));
+    EXPECT_TRUE(shows("Hear 30\u00a0seconds of the song for 80\u00a0coins?"));
     EXPECT_EQ(secondHeard(), silence);
 
     tapNamed("btn_close");

@@ -27,12 +27,12 @@ struct JokerQuestion : support::Playing {
 
 TEST_F(JokerQuestion, ShowsThePriceAndOnlyTheIconOfTheJokerAskedFor) {
     ask("first", JokerKind::Remove);
-    EXPECT_TRUE(showsPart("wrong letters for 90 coins"));
+    EXPECT_TRUE(showsPart("wrong letters for 90\u00a0coins"));
     EXPECT_TRUE(showsImage("icn_remove_popup.png"));
 
     ask("second", JokerKind::Duration);
-    EXPECT_TRUE(showsPart("the song for 80 coins"));
-    EXPECT_TRUE(shows("30 sec"));
+    EXPECT_TRUE(showsPart("the song for 80\u00a0coins"));
+    EXPECT_TRUE(shows("30\u00a0sec"));
     EXPECT_FALSE(showsImage("icn_remove_popup.png"));
 }
 
