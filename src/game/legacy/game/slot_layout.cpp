@@ -16,7 +16,8 @@ constexpr std::size_t longAnswer = 10;
 constexpr std::size_t fullRow = 10;
 constexpr double slotAspect = 39.0 / 36;
 constexpr double pitch = 1.1;
-constexpr double sideMargin = 4;
+/// Of the width, on each side: a row that reached the edges would read as pushed against one of them.
+constexpr double sideMargin = 0.05;
 
 std::size_t letterCount(std::span<const Word> words) {
     std::size_t count = 0;
@@ -65,7 +66,8 @@ std::vector<SlotPlan> splitRack(std::string_view answer, Size content, bool appl
     const std::span<const Word> lower = std::span(words).subspan(upper.size());
 
     const double widestRow = 1 + pitch * (std::max(positionsIn(upper), positionsIn(lower)) - 1);
-    const double width = std::min(content.w / slotsAcross(words), (content.w - 2 * sideMargin) / widestRow);
+    const double width =
+        std::min(content.w / slotsAcross(words), content.w * (1 - 2 * sideMargin) / widestRow);
     const Size slot{width, width * slotAspect};
     const Point centre{content.w / 2, content.h * (apple ? 0.62 : 0.66)};
 

@@ -62,11 +62,13 @@ TEST(EarlierSlotLayout, CentresEachRowAndShrinksLongAnswers) {
 }
 
 TEST(EarlierSlotLayout, TheWidestRowsStayClearOfTheEdges) {
-    for (const char* answer :
-         {"ABCDEFGHIJKL", "A BCDEFGHIJKL", "A BCDEFGHIJK L", "A B CDEFGHIJ KL", "ABC DEF GH I"}) {
-        for (const SlotPlan& slot : splitRack(answer, content, true)) {
-            EXPECT_GT(slot.box.x - slot.box.w / 2, 2) << answer;
-            EXPECT_LT(slot.box.x + slot.box.w / 2, content.w - 2) << answer;
+    for (const char* answer : {"ABCDEFGHIJKL", "A BCDEFGHIJKL", "A BCDEFGHIJK L", "A WONDERLAND B",
+                               "A B CDEFGHIJ KL", "ABC DEF GH I"}) {
+        for (const Size screen : {content, Size{360, 480}}) {
+            for (const SlotPlan& slot : splitRack(answer, screen, true)) {
+                EXPECT_GE(slot.box.x - slot.box.w / 2, 0.05 * screen.w - 1) << answer;
+                EXPECT_LE(slot.box.x + slot.box.w / 2, 0.95 * screen.w + 1) << answer;
+            }
         }
     }
 }
