@@ -50,6 +50,21 @@ TEST_F(HomeScreen, FirstLaunchShowsEveryPlaylistAndTheCarouselUnderTheCoachMark)
     EXPECT_THAT(openedUrls(), IsEmpty());
 }
 
+TEST_F(HomeScreen, CoachMarkWaitsForTheCatalogueAndKeepsTheBadgeOfItsTile) {
+    services().script("/catalogue/api/get_categories/", {.delay = 5s});
+    launch();
+    advance(3s);
+    EXPECT_TRUE(showsNamed("loader_panel"));
+    EXPECT_FALSE(shows(welcome));
+
+    awaitScene(scene_names::menu);
+    ASSERT_TRUE(advanceUntil([this] { return shows(welcome); }));
+    EXPECT_FALSE(showsNamed("loader_panel"));
+    // The topmost badge is the one over the dimmer.
+    EXPECT_EQ(findNamed("badge").parent(), findNamed("coach_cell"));
+    EXPECT_EQ(support::player::badgeOn(findNamed("coach_cell")), "1");
+}
+
 TEST_F(HomeScreen, CoachMarkOutlastsTheBackKeyAndStartsTheTutorial) {
     start();
     pressBack();

@@ -15,11 +15,6 @@ constexpr double startScale = 0.1;
 constexpr Millis growTime = 200ms;
 constexpr double danceAngle = 20;
 
-Badge badgeOf(const CategoryState& state) {
-    if (!state.unlocked) return Badge::Locked;
-    return state.finished ? Badge::Completed : Badge::InProgress;
-}
-
 }  // namespace
 
 AlbumThumbnail::AlbumThumbnail(const Toolkit& kit, const Group& parent, Point cell, const Category& info,

@@ -6,12 +6,15 @@
 
 namespace game {
 
+struct CategoryState;
 struct Toolkit;
 
 /// On screen, in front of all else in `view`, for as long as it exists.
 class CoachMark : private Owner {
 public:
-    CoachMark(const Toolkit& kit, const Group& view, Point firstCell, Callback onTap);
+    /// The tile over the first cell wears the badge of that playlist, when it is known.
+    CoachMark(const Toolkit& kit, const Group& view, Point firstCell, const CategoryState* first,
+              Callback onTap);
     ~CoachMark() override;
 
 private:

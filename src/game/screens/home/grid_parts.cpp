@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/display/image.hpp"
+#include "game/catalogue/category.hpp"
 #include "game/toolkit/hint_card.hpp"
 #include "game/toolkit/home_frames.hpp"
 
@@ -18,6 +19,11 @@ const char* badgeFile(Badge badge) {
 }
 
 }  // namespace
+
+Badge badgeOf(const CategoryState& state) {
+    if (!state.unlocked) return Badge::Locked;
+    return state.finished ? Badge::Completed : Badge::InProgress;
+}
 
 ScrollView createGridView(const Toolkit& kit, const Group& parent, double friction) {
     const LayoutFrame& frame = homeFrame(kit, "scrollview_categories");

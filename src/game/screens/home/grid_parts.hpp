@@ -8,11 +8,15 @@
 
 namespace game {
 
+struct CategoryState;
 struct Toolkit;
 
 inline constexpr int gridColumns = 3;
 
 enum class Badge { Locked, InProgress, Completed };
+
+/// A playlist that is finished but locked shows the lock.
+Badge badgeOf(const CategoryState& state);
 
 ScrollView createGridView(const Toolkit& kit, const Group& parent,
                           double friction = ScrollViewOptions{}.friction);
