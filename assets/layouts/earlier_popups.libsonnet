@@ -34,12 +34,39 @@ function(device)
   // The board's first and last columns, and the top of each of its rows.
   local column = device.w / 8;
   local firstX = 0.625 * column, lastX = device.w - firstX;
-  local boardTop = 0.89 * device.h - 48, secondRowTop = 0.89 * device.h + 2;
+  local boardTop = 0.89 * device.h - 48;
   // The curved arrow's tip lies 9 to one side of its centre and 20 below it.
   local arrowAbove(x, top, side=1) = picture('Tuto/arrow1', box(x + 9 * side, top - 28, 40, 48)) { xScale: side };
   local hint = { w: 212, h: 48, font_size: 16, align: 'center', card: color.plum };
   local hintOnRight = hint { x_decalage: 34, y_decalage: -14, anchorX: 0 };
   local hintOnLeft = hintOnRight { x_decalage: -34, anchorX: 1 };
+  // The card's text lies this far within its edges.
+  local cardMargin = { w: 12, h: 4 };
+
+  // The tutorial's answer, Oh Susanna, lies on two rows of slots an eleventh of the width across; its first
+  // slot holds the letter to take back. Under it lie the second row and the two buttons, with no room between.
+  local slot = device.w / 11, slotH = slot * 39 / 36, rowPitch = 1.1 * slotH;
+  local rackY = (if device.apple then 0.62 else 0.66) * device.h;
+  local firstSlot = { x: midX - 1.1 * slot / 2, y: rackY - rowPitch / 2 };
+  local buttonsBottom = (if device.apple then 0.74 else 0.76) * device.h + 0.25 * device.w * 25 / 70 / 2;
+  // The card hides both whole, and carries the arrow up to the letter.
+  local takeBack = {
+    top: rackY + rowPitch / 2 - slotH / 2 + 2,
+    bottom: buttonsBottom + 3,
+    left: midX - 3.8 * slot - 4,
+    right: device.w - 8,
+  };
+  local takeBackArrow = picture('Tuto/arrow_up', box(0, slotH / 2 + 24, 28, 44));
+  local takeBackText = {
+    x: firstSlot.x + takeBackArrow.w / 2 + 8 + cardMargin.w,
+    y: (takeBack.top + takeBack.bottom) / 2,
+  };
+
+  // The second row of tiles, which the card of the last step hides, and the remove button at its end.
+  local tile = (import 'earlier_game.libsonnet')(device)['scripts.game_scene'].touchboard;
+  local rowPitchBoard = (if ipad then 1.05 else 1.1) * column * tile.h / tile.w;
+  local secondRowY = 0.89 * device.h + rowPitchBoard / 2;
+  local removeArrow = picture('Tuto/fleche_droite', box(lastX - tile.w / 2 - 26, secondRowY - 2, 44, 28));
 
   {
     'scripts.game_scene': {
@@ -85,11 +112,28 @@ function(device)
       arrow_2: arrowAbove(firstX, boardTop),
       text_2: hintOnRight,
       // From the first slot, which for the tutorial's answer lies just left of the middle.
-      arrow_15: picture('Tuto/arrow1', box(9, 44, 40, 48)) { yScale: -1 },
-      text_15: hint { x_decalage: 0.05 * device.w - 9, y_decalage: 54, w: 240 },
+      arrow_15: takeBackArrow,
+      text_15: hint {
+        x_decalage: takeBackText.x - firstSlot.x,
+        y_decalage: takeBackText.y - firstSlot.y - takeBackArrow.y,
+        anchorX: 0,
+        w: takeBack.right - cardMargin.w - takeBackText.x,
+        h: takeBack.bottom - takeBack.top - 2 * cardMargin.h,
+        align: 'left',
+        cardReachLeft: takeBackText.x - cardMargin.w - takeBack.left,
+      },
       arrow_3: arrowAbove(lastX, boardTop, -1),
       text_3: hintOnLeft,
-      arrow_4: arrowAbove(lastX, secondRowTop, -1),
-      text_4: hintOnLeft,
+      // Over the second row, to the remove button at its end.
+      arrow_4: removeArrow,
+      text_4: hint {
+        x_decalage: -removeArrow.w / 2 - 4,
+        y_decalage: secondRowY - removeArrow.y,
+        anchorX: 1,
+        w: removeArrow.x - removeArrow.w / 2 - 4 - (firstX - tile.w / 2 + cardMargin.w),
+        h: tile.h,
+        align: 'left',
+        cardReachRight: removeArrow.w - 6,
+      },
     },
   }

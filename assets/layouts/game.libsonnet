@@ -10,7 +10,8 @@ function(device)
   local tall = device.h > 540;
 
   // The record player and its decor are measured at full size and scaled together.
-  local scale = if device.h < 500 then 0.88 else 1;
+  // Smaller where the rack's three lines need room between the buttons and what lies around them.
+  local scale = if device.h < 500 then 0.86 else if tall then 0.95 else 1;
   local square(size) = box(0, 0, size * scale, size * scale);
   local recordY = c.topBarHeight + 108 * scale;
   local recordRadius = sizes.platter * scale / 2;
@@ -24,13 +25,17 @@ function(device)
   local removeButton = revealButton { y+: rowStep };
   local boardTop = firstTile.y - tile.h / 2;
 
-  local typeY = recordY + recordRadius + (if tall then 18 else 20);
+  local typeY = recordY + recordRadius + 18;
   local button = if tall then box(0, 0, 92, 33) else box(0, 0, 88, 32);
   local buttonsY = if tall then boardTop - 32 else typeY + 1;
   local buttonsX = if tall then 52 else midX - 9 - button.w / 2;
+  // The skip button's chevrons keep to its right, and its word to the room left of them.
+  local chevrons = box(button.w / 2 - 8 - 7.5, c.faceOffset, 15, 15);
+  local skipWord = { left: -button.w / 2 + 8, right: chevrons.x - chevrons.w / 2 - 7 };
 
   // Ten slots, the longest line at full size, must fit across.
-  local slotStep = 31 * device.w / 320, lineStep = if tall then 37 else 35, wordGap = 10;
+  local slotStep = 31 * device.w / 320, wordGap = 10;
+  local slotHeight = if tall then 32 else 30, lineStep = slotHeight + (if tall then 5 else 3);
   local rackY = if tall then (typeY + 12 + buttonsY - button.h / 2) / 2 else (buttonsY + button.h / 2 + boardTop) / 2;
 
   // A decoration waits 100 outside the place it slides to.
@@ -48,8 +53,12 @@ function(device)
   local arrowAbove(x, top, side=1) = box(x + 9 * side, top - 28, 40, 48) { path: c.path('Tuto/arrow1'), xScale: side };
   local hintOnRight = c.hint { x_decalage: 36, y_decalage: -14, anchorX: 0 };
   local hintOnLeft = hintOnRight { x_decalage: -36, anchorX: 1 };
-  // The tutorial's answer is one line of nine letters in two words.
+  // The tutorial's answer is one line of nine letters in two words, on the rack's middle line.
   local firstSlotX = midX - (8 * slotStep + wordGap) / 2;
+  // A straight arrow is 44 by 28; flipped, it points left.
+  local arrowAcross(x, y, w, side=1) = box(x, y, w, w * 28 / 44) { path: c.path('Tuto/fleche_droite'), xScale: side };
+  local backArrow = arrowAcross(firstSlotX + slotStep / 2 + 19, rackY, 36, -1);
+  local removeArrow = arrowAcross(removeButton.x - tile.w / 2 - 26, removeButton.y - 2, 44);
 
   local tutorial = {
     // The first step is placed from the centre of the record, the others from the screen's corner.
@@ -57,12 +66,24 @@ function(device)
     text_1: c.hint { x_decalage: 0, y_decalage: typeY - recordY - recordRadius * 0.64 + (if tall then 16 else 12), w: device.w - 42, align: 'center' },
     arrow_2: arrowAbove(firstTile.x, boardTop),
     text_2: hintOnRight,
-    arrow_3: arrowAbove(firstSlotX, rackY - 16),
-    text_3: hintOnRight { y_decalage: -22 },
+    // Beside the letter, over the rest of the rack, clear of the buttons above or below it.
+    arrow_3: backArrow,
+    text_3: hintOnRight {
+      x_decalage: backArrow.w / 2 + 16,
+      y_decalage: 0,
+      w: device.w - 6 - 12 - (backArrow.x + backArrow.w / 2 + 4 + 12),
+    },
     arrow_4: arrowAbove(revealButton.x, boardTop, -1),
     text_4: hintOnLeft,
-    arrow_5: box(removeButton.x - tile.w / 2 - 28, removeButton.y - 2, 44, 28) { path: c.path('Tuto/fleche_droite') },
-    text_5: hintOnLeft { x_decalage: -40, y_decalage: -4, w: device.w - 142 },
+    // The card hides the second row, and carries the arrow to the remove button.
+    arrow_5: removeArrow,
+    text_5: hintOnLeft {
+      x_decalage: -removeArrow.w / 2 - 4,
+      y_decalage: removeButton.y - removeArrow.y,
+      w: removeArrow.x - removeArrow.w / 2 - 4 - 18,
+      h: 44,
+      cardReachRight: removeArrow.w - 6,
+    },
   };
 
   {
@@ -92,8 +113,8 @@ function(device)
       [c.group('next_group', midX + buttonsX, buttonsY) { alpha: 0 }],
       c.within('next_group', [
         c.button('next_button', 'btn_next_red', button) + c.action,
-        c.caption('next_txt', 'btn_next', -10, 0, 14, 52),
-        c.image('next_icon', 'icn_next', box(27, c.faceOffset, 15, 15)),
+        c.caption('next_txt', 'btn_next', (skipWord.left + skipWord.right) / 2, 0, 14, skipWord.right - skipWord.left),
+        c.image('next_icon', 'icn_next', chevrons),
       ]),
 
       [
@@ -105,7 +126,7 @@ function(device)
     'scripts.game_scene': tutorial {
       // The lines are centred half a step below `y`.
       rack: { x: midX, y: rackY - lineStep / 2, ecart_x: slotStep, ecart_y: lineStep, ecart_space: wordGap },
-      rack_part: { path: c.path('rack_normal'), w: slotStep - 3, h: 32 },
+      rack_part: { path: c.path('rack_normal'), w: slotStep - 3, h: slotHeight },
       touchboard_f: c.button('touchboard_f', 'letter_normal', firstTile) {
         x_step: columnStep,
         y_step: rowStep,

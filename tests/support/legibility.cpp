@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
+#include <optional>
 
+#include "desktop/graphics/pixels.hpp"
 #include "engine/device/files.hpp"
 #include "engine/display/tree/group_node.hpp"
 #include "engine/display/tree/text_node.hpp"
@@ -15,6 +19,7 @@ namespace support {
 using engine::Align;
 using engine::Bounds;
 using engine::Object;
+using engine::Point;
 using engine::TextNode;
 
 namespace {
@@ -92,7 +97,236 @@ std::vector<Writing> writingsOn(const engine::Display& display, const Bounds& sc
     return writings;
 }
 
+/// A picture counts as hiding what lies under it from this opacity on,
+constexpr double covering = 0.95;
+/// and one that fills the screen as a backdrop that sets the screen below it aside from this one.
+constexpr double dimming = 0.5;
+/// A picture smaller than this across cuts nothing: it has shrunk away.
+constexpr double speck = 2;
+
+double seenAlpha(const Object& object) {
+    double alpha = object.fill().a;
+    for (Object at = object; at; at = at.parent()) alpha *= at.alpha();
+    return alpha;
+}
+
+Bounds overlapOf(const Bounds& a, const Bounds& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+/// The first name up the tree, for a message.
+std::string labelOf(const Object& object) {
+    for (Object at = object; at; at = at.parent()) {
+        if (!at.name().empty()) return at.name();
+    }
+    return "?";
+}
+
+/// Texts that run across controls or that something above them cuts. Whatever shows is a piece, in drawing
+/// order.
+class Crossings {
+public:
+    /// Whether a picture changes what shows within an area, where it need not fill its box.
+    using DrawsOn = std::function<bool(const Object& picture, const Bounds& area)>;
+
+    Crossings(const engine::Display& display, DrawsOn drawsOn)
+        : screen_{0, 0, display.width(), display.height()}, drawsOn_(std::move(drawsOn)) {
+        for (const Object& object : display.objects()) {
+            if (object.shown()) add(object);
+        }
+        for (std::size_t at = 0; at < pieces_.size(); ++at) {
+            Piece& piece = pieces_[at];
+            piece.control = piece.control && showsSomething(at) && !fillsScreen(piece.area);
+            piece.backdrop = piece.picture && piece.alpha >= dimming && fillsScreen(piece.area);
+        }
+    }
+
+    std::vector<std::string> faults() const {
+        std::vector<std::string> faults;
+        for (std::size_t text = 0; text < pieces_.size(); ++text) {
+            if (!pieces_[text].text || hidden(text)) continue;
+            runsAcrossControls(text, faults);
+            isCut(text, faults);
+        }
+        return faults;
+    }
+
+private:
+    struct Piece {
+        Object object;
+        Bounds area;   ///< Upright, and of the ink for a text.
+        double alpha;  ///< As seen, through its groups.
+        bool text;
+        bool picture;   ///< It draws something that is not a text.
+        bool solid;     ///< It fills its box: a shape or a capture of the screen, not a drawing.
+        bool control;   ///< It takes taps, and shows something.
+        bool backdrop;  ///< It dims or hides the whole screen.
+    };
+
+    void add(const Object& object) {
+        const auto* node = dynamic_cast<const TextNode*>(object.node().get());
+        const bool text = node != nullptr && !node->options().text.empty();
+        const Bounds area = text ? inkOf(object, *node) : object.bounds();
+        const double alpha = seenAlpha(object);
+        const bool picture =
+            canBeGround(object) && alpha > faintest && area.width() >= speck && area.height() >= speck;
+        const engine::Image image = engine::Image::from(object);
+        pieces_.push_back({.object = object,
+                           .area = area,
+                           .alpha = alpha,
+                           .text = text && meet(area, screen_),
+                           .picture = picture,
+                           .solid = picture && alpha >= covering && (!image || image.file().name.empty()),
+                           .control = !object.node()->input.tap.empty(),
+                           .backdrop = false});
+    }
+
+    bool within(std::size_t inner, std::size_t outer) const {
+        return pieces_[inner].object.node()->isWithin(*pieces_[outer].object.node());
+    }
+
+    /// Tap zones show nothing.
+    bool showsSomething(std::size_t control) const {
+        for (std::size_t inner = control; inner < pieces_.size() && within(inner, control); ++inner) {
+            if (pieces_[inner].picture) return true;
+        }
+        return false;
+    }
+
+    bool fillsScreen(const Bounds& area) const { return holds(area, screen_); }
+
+    /// Within the piece's own box, which a turn takes out of line with its upright bounds.
+    bool reaches(std::size_t piece, Point point) const {
+        const Object& object = pieces_[piece].object;
+        return object.node()->box().contains(object.toLocal(point));
+    }
+
+    bool meets(std::size_t piece, const Bounds& area) const {
+        if (!meet(pieces_[piece].area, area)) return false;
+        constexpr int steps = 6;
+        const Bounds both = overlapOf(pieces_[piece].area, area);
+        for (int across = 0; across <= steps; ++across) {
+            for (int down = 0; down <= steps; ++down) {
+                if (reaches(piece, {std::lerp(both.left, both.right, across / double(steps)),
+                                    std::lerp(both.top, both.bottom, down / double(steps))}))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    bool covers(std::size_t piece, const Bounds& area) const {
+        return reaches(piece, {area.left, area.top}) && reaches(piece, {area.right, area.top}) &&
+               reaches(piece, {area.left, area.bottom}) && reaches(piece, {area.right, area.bottom});
+    }
+
+    bool hidden(std::size_t text) const {
+        for (std::size_t above = text + 1; above < pieces_.size(); ++above) {
+            if (pieces_[above].solid && covers(above, pieces_[text].area)) return true;
+        }
+        return false;
+    }
+
+    /// Behind a backdrop the screen is set aside, and what lies on the backdrop may hide it in part; unless
+    /// the backdrop only dims it around a control that stays in play, lifted from elsewhere to lie just above
+    /// it.
+    bool setAside(std::size_t below, std::size_t above) const {
+        for (std::size_t backdrop = below + 1; backdrop < above; ++backdrop) {
+            if (!pieces_[backdrop].backdrop) continue;
+            // The outermost group of the backdrop that does not hold what it dims.
+            Object overlay = pieces_[backdrop].object;
+            while (overlay.parent() && !pieces_[below].object.node()->isWithin(*overlay.parent().node()))
+                overlay = overlay.parent();
+            bool inPlay = false;
+            for (std::size_t later = backdrop + 1; later < pieces_.size() && !pieces_[later].backdrop;
+                 ++later)
+                inPlay = inPlay ||
+                         (pieces_[later].control && !pieces_[later].object.node()->isWithin(*overlay.node()));
+            if (!inPlay) return true;
+        }
+        return false;
+    }
+
+    /// The topmost picture under the middle of a text.
+    std::optional<std::size_t> groundOf(std::size_t text) const {
+        for (std::size_t below = text; below-- > 0;) {
+            if (pieces_[below].picture && reaches(below, pieces_[text].area.centre())) return below;
+        }
+        return std::nullopt;
+    }
+
+    /// A text drawn over a control that it is no part of, with nothing opaque between them.
+    void runsAcrossControls(std::size_t text, std::vector<std::string>& faults) const {
+        const std::optional<std::size_t> ground = groundOf(text);
+        for (std::size_t control = 0; control < text; ++control) {
+            if (!pieces_[control].control || within(text, control) || (ground && within(*ground, control)) ||
+                !meets(control, pieces_[text].area) || setAside(control, text))
+                continue;
+            const Bounds crossing = overlapOf(pieces_[control].area, pieces_[text].area);
+            bool shielded = false;
+            for (std::size_t between = control + 1; between < text && !shielded; ++between) {
+                const Piece& cover = pieces_[between];
+                shielded = cover.picture && cover.alpha >= covering && !within(between, control) &&
+                           covers(between, crossing);
+            }
+            if (!shielded) {
+                faults.push_back(
+                    fmt::format("\"{}\" runs across \"{}\"", textOf(text), labelOf(pieces_[control].object)));
+            }
+        }
+    }
+
+    /// A text that something drawn above hides in part, so that a fragment shows. Of a drawing, which need
+    /// not fill its box, any part may lie over the text; a backdrop over all of it only dims it.
+    void isCut(std::size_t text, std::vector<std::string>& faults) const {
+        const Bounds& ink = pieces_[text].area;
+        for (std::size_t above = text + 1; above < pieces_.size(); ++above) {
+            const Piece& cover = pieces_[above];
+            if (!cover.picture || !meets(above, ink) ||
+                ((cover.solid || cover.backdrop) && covers(above, ink)) || setAside(text, above))
+                continue;
+            if (!cover.solid && !drawsOn_(cover.object, ink)) continue;
+            faults.push_back(fmt::format("\"{}\" is cut by \"{}\"", textOf(text), labelOf(cover.object)));
+        }
+    }
+
+    std::string textOf(std::size_t text) const { return engine::Text::from(pieces_[text].object).text(); }
+
+    Bounds screen_;
+    DrawsOn drawsOn_;
+    std::vector<Piece> pieces_;
+};
+
+/// Tells by drawing the screen without the picture.
+bool drawsOn(Harness& harness, const desktop::Pixels& shown, const Object& picture, const Bounds& area) {
+    picture.setVisible(false);
+    const desktop::Pixels without = harness.pixels();
+    picture.setVisible(true);
+    const double scale = shown.width / harness.display().width();
+    constexpr double unchanged = 2.0 / 255;
+    for (int y = static_cast<int>(area.top * scale); y < static_cast<int>(area.bottom * scale); ++y) {
+        for (int x = static_cast<int>(area.left * scale); x < static_cast<int>(area.right * scale); ++x) {
+            const engine::Color a = shown.at(x, y), b = without.at(x, y);
+            if (std::abs(a.r - b.r) > unchanged || std::abs(a.g - b.g) > unchanged ||
+                std::abs(a.b - b.b) > unchanged)
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+std::vector<std::string> crossingFaults(Harness& harness) {
+    std::optional<desktop::Pixels> shown;
+    return Crossings(harness.display(),
+                     [&](const Object& picture, const Bounds& area) {
+                         if (!shown) shown = harness.pixels();
+                         return drawsOn(harness, *shown, picture, area);
+                     })
+        .faults();
+}
 
 std::vector<std::string> legibilityFaults(Harness& harness) {
     const Bounds screen{0, 0, harness.display().width(), harness.display().height()};
@@ -117,6 +351,7 @@ std::vector<std::string> legibilityFaults(Harness& harness) {
                 check(!meet(one.ink, other.ink), fmt::format("runs into \"{}\"", other.text));
         }
     }
+    std::ranges::move(crossingFaults(harness), std::back_inserter(faults));
     return faults;
 }
 

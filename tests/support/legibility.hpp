@@ -14,6 +14,10 @@ class Harness;
 /// screen or whatever it is written on, or runs into another text.
 std::vector<std::string> legibilityFaults(Harness& harness);
 
+/// One sentence for each text that runs across a control it is no part of, or that something drawn above
+/// cuts, leaving a fragment in sight.
+std::vector<std::string> crossingFaults(Harness& harness);
+
 int linesOf(const engine::Text& text);
 
 /// One sentence for each thing that a popup puts over the top bar, and for each card whose content leaves

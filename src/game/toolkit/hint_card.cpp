@@ -17,7 +17,11 @@ void drawHintCard(const Toolkit& kit, const Group& parent, std::string_view text
     const double y = arrow.y + frame.number("y_decalage");
 
     // Keeps the labels that show through the dimmer from running into the hint.
-    Shape::rect(parent, {x, y, frame.w + 2 * margin.w, frame.h + 2 * margin.h}, frame.color("card"), corner);
+    const double right = frame.number("cardReachRight", 0);
+    const double left = frame.number("cardReachLeft", 0);
+    Shape::rect(parent,
+                {x + (right - left) / 2, y, frame.w + 2 * margin.w + left + right, frame.h + 2 * margin.h},
+                frame.color("card"), corner);
     Text::create(parent, {.text = kit.words.getText(textKey),
                           .x = x,
                           .y = y,

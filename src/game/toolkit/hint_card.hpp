@@ -11,7 +11,9 @@ namespace game {
 class LayoutFrame;
 struct Toolkit;
 
-/// The frame gives the text's box, its offset from the arrow, its alignment and the card's colour.
+/// The frame gives the text's box, its offset from the arrow, its alignment and the card's colour, and how
+/// far the card reaches past the text on either side, to carry an arrow drawn over it or to hide what lies
+/// there.
 void drawHintCard(const Toolkit& kit, const Group& parent, std::string_view textKey, const LayoutFrame& frame,
                   Point arrow, double fontSize);
 

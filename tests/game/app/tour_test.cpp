@@ -29,6 +29,22 @@ protected:
         advance(600ms);
     }
 
+    /// The rack keeps clear of the buttons beside it, and the skip button's word of its chevrons.
+    void lookAtRack(const std::string& stop, bool arrived) {
+        look(stop, arrived);
+        Bounds rack = slot(1).bounds();
+        for (const Object& part : allNamed("rack_part")) {
+            const Bounds slot = part.bounds();
+            rack = {std::min(rack.left, slot.left), std::min(rack.top, slot.top),
+                    std::max(rack.right, slot.right), std::max(rack.bottom, slot.bottom)};
+        }
+        for (const char* button : {"duration_button", "next_button"}) {
+            const Bounds near = findNamed(button).bounds();
+            EXPECT_GE(std::max(near.top - rack.bottom, rack.top - near.bottom), 12) << stop << ": " << button;
+        }
+        EXPECT_GE(findNamed("next_icon").bounds().left - findNamed("next_txt").bounds().right, 6) << stop;
+    }
+
     /// Three songs, whose answers take one, two and three lines. The last has the longest names there are.
     void shortenFirstPlaylist() {
         const Json shipped = files().readJson("songs/1/songs_list")["elements"];
@@ -44,7 +60,7 @@ protected:
         services().script("/catalogue/api/get_categories/", {.delay = 14s});
         launch();
         advance(13s);
-        look("loading", shows(word("loading_long")));
+        look("loading", shows(word("loading_long")) && !shows(word("tuto_menu")));
         services().clearScripts();
         awaitScene(scene_names::menu);
         look("coach_mark", shows(word("tuto_menu")));
@@ -68,7 +84,7 @@ protected:
         lookAtHint(5, 600ms);
         tapNamed("remove_btn");
         advance(600ms);
-        look("rack_1", !showsNamed("tutorial"));
+        lookAtRack("rack_1", !showsNamed("tutorial"));
     }
 
     void levelPopups() {
@@ -97,13 +113,13 @@ protected:
         solve();
         continueToNextLevel();
         spell("JINGLEB");
-        look("rack_2", rackText() == "JINGLEB____");
+        lookAtRack("rack_2", rackText() == "JINGLEB____");
         solve();
         continueToNextLevel();
         spell("HELLOMARYL");
         tapNamed("vinyl_disc");
         advance(1200ms);
-        look("rack_3", shows(word("type_artist")));
+        lookAtRack("rack_3", shows(word("type_artist")));
         solve();
         advance(1s);
         look("win", shows("Wolfgang Amadeus Mozart"));
