@@ -25,7 +25,8 @@ function(device)
   local removeButton = revealButton { y+: rowStep };
   local boardTop = firstTile.y - tile.h / 2;
 
-  local typeY = recordY + recordRadius + 18;
+  // Beside the answer type, the buttons keep clear of the gauge's ring.
+  local typeY = recordY + recordRadius + (if tall then 18 else 20);
   local button = if tall then box(0, 0, 92, 33) else box(0, 0, 88, 32);
   local buttonsY = if tall then boardTop - 32 else typeY + 1;
   local buttonsX = if tall then 52 else midX - 9 - button.w / 2;
@@ -35,7 +36,7 @@ function(device)
 
   // Ten slots, the longest line at full size, must fit across.
   local slotStep = 31 * device.w / 320, wordGap = 10;
-  local slotHeight = if tall then 32 else 30, lineStep = slotHeight + (if tall then 5 else 3);
+  local slotHeight = if tall then 32 else 29, lineStep = slotHeight + (if tall then 5 else 3);
   local rackY = if tall then (typeY + 12 + buttonsY - button.h / 2) / 2 else (buttonsY + button.h / 2 + boardTop) / 2;
 
   // A decoration waits 100 outside the place it slides to.

@@ -31,7 +31,7 @@ TEST_F(WrongLanguage, IsEnglishOfTheStringsTheSheetsOrTheServicesThatThisDeviceS
         {"fr_FR", "Confirm your purchase", "", true},
         {"fr_FR", "Confirmez votre achat", "2\u00a0000 pièces\n\nCette boutique n’est qu’un exemple.", false},
         {"fr_FR", "Un titre", "Une ligne\nNothing leaves this computer.", true},
-        {"de_DE", "Reveal one letter of the answer for 60 coins?", "", true},
+        {"de_DE", "Reveal one letter of the answer for 60\u00a0coins?", "", true},
         {"de_DE", "Enthülle einen Buchstaben der Antwort für 60 Münzen?", "", false},
         {"ru_RU", "Classical", "", true},
         {"ru_RU", "Keep the beat with one hand", "", true},
