@@ -38,24 +38,24 @@ TEST(SheetWords, WriteAndDeclineCountsAsEachLanguageDoes) {
         int count;
         const char* coins;
     } cases[]{
-        {"en", 1, "1 coin"},
-        {"en", 2000, "2,000 coins"},
-        {"en", 10000, "10,000 coins"},
-        {"fr", 1, "1 pièce"},
-        {"fr", 10000, "10\u00a0000 pièces"},
-        {"de", 4200, "4.200 Münzen"},
-        {"de", 350, "350 Münzen"},
-        {"ru", 1, "1 монета"},
-        {"ru", 3, "3 монеты"},
-        {"ru", 11, "11 монет"},
-        {"ru", 21, "21 монета"},
-        {"ru", 2000, "2\u00a0000 монет"},
+        {"en", 1, "1\u00a0coin"},
+        {"en", 2000, "2,000\u00a0coins"},
+        {"en", 10000, "10,000\u00a0coins"},
+        {"fr", 1, "1\u00a0pièce"},
+        {"fr", 10000, "10\u00a0000\u00a0pièces"},
+        {"de", 4200, "4.200\u00a0Münzen"},
+        {"de", 350, "350\u00a0Münzen"},
+        {"ru", 1, "1\u00a0монета"},
+        {"ru", 3, "3\u00a0монеты"},
+        {"ru", 11, "11\u00a0монет"},
+        {"ru", 21, "21\u00a0монета"},
+        {"ru", 2000, "2\u00a0000\u00a0монет"},
     };
     for (const auto& [language, count, coins] : cases) {
         EXPECT_EQ(SheetWords::of(language).coins(count), coins) << language << " " << count;
     }
-    EXPECT_EQ(SheetWords::of("en").invite(1), "Invite 1 friend");
-    EXPECT_EQ(SheetWords::of("de").invite(120), "120 Freunde einladen");
+    EXPECT_EQ(SheetWords::of("en").invite(1), "Invite 1\u00a0friend");
+    EXPECT_EQ(SheetWords::of("de").invite(120), "120\u00a0Freunde einladen");
 }
 
 class StoreSheet : public support::DeviceTest {
@@ -81,11 +81,11 @@ TEST_F(StoreSheet, NamesTheProductAsThePlayerKnowsIt) {
         const char* title;
         const char* named;
     } cases[]{
-        {"en_GB", "cred2000", "Confirm your purchase", "2,000 coins"},
-        {"fr_FR", "creds720", "Confirmez votre achat", "720 pièces"},
+        {"en_GB", "cred2000", "Confirm your purchase", "2,000\u00a0coins"},
+        {"fr_FR", "creds720", "Confirmez votre achat", "720\u00a0pièces"},
         {"de_AT", "nextlevel", "Kauf bestätigen", "Diesen Song überspringen"},
-        {"ru_RU", "premium", "Подтвердите покупку", "Премиум: без рекламы, и 500 монет"},
-        {"it_IT", "premiumPL", "Confirm your purchase", "Premium: no more ads, and 500 coins"},
+        {"ru_RU", "premium", "Подтвердите покупку", "Премиум: без рекламы, и 500\u00a0монет"},
+        {"it_IT", "premiumPL", "Confirm your purchase", "Premium: no more ads, and 500\u00a0coins"},
         {"fr_FR", "mystery", "Confirmez votre achat", "mystery"},
     };
     for (const auto& [locale, product, title, named] : cases) {

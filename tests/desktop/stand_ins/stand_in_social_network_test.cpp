@@ -64,7 +64,7 @@ TEST_F(SampleNetwork, FriendsAreDistinctAndTheirAvatarsAreServed) {
 TEST_F(SampleNetwork, ThePickerGivesTheChosenFriendsAndNothingOnCancel) {
     login("Sign in");
     std::vector<std::size_t> picks;
-    for (const auto* button : {"Pick 2 friends", "Cancel", "Pick 3 friends"}) {
+    for (const auto* button : {"Pick 2\u00a0friends", "Cancel", "Pick 3\u00a0friends"}) {
         network().showFriendsDialog(owner(), [&](const auto& ids) { picks.push_back(ids.size()); });
         answerAlert(button);
         nextFrame();

@@ -94,7 +94,7 @@ TEST_F(Dormant, ThePipeLogsInFirstAndPaysOnlyForEnoughFriendsOrAPost) {
     FbPipe pipe(kit(), app().shop(), earlier().coins);
     pipe.invite(3);
     answer("Sign in");
-    answer("Pick 2 friends");
+    answer("Pick 2\u00a0friends");
     EXPECT_TRUE(shows(fillPlaceholder(text("failed_invite"), 1)));
     tapText(text("ok"));
 
@@ -104,7 +104,7 @@ TEST_F(Dormant, ThePipeLogsInFirstAndPaysOnlyForEnoughFriendsOrAPost) {
     EXPECT_EQ(saved().credits, 30000);
 
     pipe.invite(3);
-    answer("Pick 3 friends");
+    answer("Pick 3\u00a0friends");
     pipe.share("Listen!");
     answer("Post");
     EXPECT_EQ(saved().credits, 30020);
