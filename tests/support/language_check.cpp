@@ -113,15 +113,19 @@ void addReplies(Phrases& phrases, const std::map<std::string, std::string>& inEn
     }
 }
 
-void addServices(Phrases& phrases, const engine::Files& files, const std::string& language,
+void addServices(Phrases& phrases, Harness& harness, const std::string& language,
                  const std::string& country) {
+    const engine::Files& files = harness.files();
     const auto names = [&](const std::string& inCountry) {
         return fieldsOf(ask(files, "/catalogue/api/get_categories/" + inCountry)["categories"], "id", "name");
     };
     auto englishNames = names(std::string(englishCountry));
-    // The playlist that ships with the game goes by its shipped name until the catalogue renames it.
-    for (const auto& [id, name] : fieldsOf(files.readJson("songs/song_categories"), "id", "name")) {
-        englishNames.erase(id);
+    // Until the catalogue first answers, behind its loading overlay, the playlist that ships with the game
+    // has no name but the one it ships with.
+    if (harness.showsNamed("loading_popup")) {
+        for (const auto& [id, name] : fieldsOf(files.readJson("songs/song_categories"), "id", "name")) {
+            englishNames.erase(id);
+        }
     }
     addReplies(phrases, englishNames, names(country));
 
@@ -148,7 +152,7 @@ std::vector<std::string> wrongLanguageFaults(Harness& harness) {
     Phrases phrases;
     addStrings(phrases, harness.files(), device.language);
     addSheets(phrases, device.language);
-    addServices(phrases, harness.files(), device.language, lowerCase(device.country));
+    addServices(phrases, harness, device.language, lowerCase(device.country));
 
     std::vector<std::string> faults;
     for (const std::string& text : harness.texts()) {

@@ -71,8 +71,7 @@ protected:
             advance(wait);
             look(fmt::format("tutorial_{}", hint), shows(word(fmt::format("tuto_{}", hint))));
         };
-        // In the first run its tile keeps the name that it ships with.
-        openPlaylist("Sing-along");
+        openPlaylist(playlistName(1));
         lookAtHint(1, 0ms);
         tapNamed("vinyl_disc");
         lookAtHint(2, 1600ms);
@@ -131,7 +130,7 @@ protected:
 
     void homeAndOptions() {
         advance(500ms);
-        look("grid", badgeOf("Sing-along") == "completed");
+        look("grid", badgeOf(playlistName(1)) == "completed");
         tap(tileOf(playlistName(2)));
         advance(800ms);
         look("unlock", showsNamed("btn_buy_cat"));

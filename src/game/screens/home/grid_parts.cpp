@@ -40,7 +40,7 @@ Point cellPosition(const Toolkit& kit, int cell) {
     return {grid.x + column * grid.number("ecart_x"), grid.y + row * grid.number("ecart_y")};
 }
 
-Object createTileTitle(const Toolkit& kit, const Group& tile, std::string name) {
+Text createTileTitle(const Toolkit& kit, const Group& tile, std::string name) {
     const LayoutFrame& frame = homeFrame(kit, "titre_categories");
     return Text::create(tile, {.text = std::move(name),
                                .x = frame.x,

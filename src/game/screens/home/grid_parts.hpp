@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/display/text.hpp"
 #include "engine/widgets/scroll_view.hpp"
 #include "game/foundation/prelude.hpp"
 
@@ -23,7 +24,7 @@ ScrollView createGridView(const Toolkit& kit, const Group& parent,
 /// Of a cell, counted from 0, within the grid's view.
 Point cellPosition(const Toolkit& kit, int cell);
 
-Object createTileTitle(const Toolkit& kit, const Group& tile, std::string name);
+Text createTileTitle(const Toolkit& kit, const Group& tile, std::string name);
 /// Only a playlist in progress shows its level.
 Group createBadge(const Toolkit& kit, const Group& tile, Badge badge, int level);
 
