@@ -89,21 +89,13 @@ local premiumPanel =
     sparkle(w - 40, 58, 13),
   ]);
 
-local shopPanel =
-  local w = sizes.shopPanel.w, h = sizes.shopPanel.h;
-  svg.picture(w, h, [
-    sunnyPanel(w, h, sizes.shopPanel.band, 37),
-    // Seen only where there is no free-credits button to cover it.
-    svg.at(w / 2, h - sizes.shopPanel.freeButton, 1, [
-      [rect(x, -1, 62, 2, p.sand, 1) for x in [-108, 46]],
-      shapes.coin(-25, 0, 8),
-      shapes.coin(25, 0, 8),
-      shapes.coin(0, 0, 12),
-    ]),
-  ]);
+local shopPanel(h) =
+  local w = sizes.shopPanel.w;
+  svg.picture(w, h, sunnyPanel(w, h, sizes.shopPanel.band, 37));
 
 {
-  'images/Inapp/bg_inapp.png': shopPanel,
+  'images/Inapp/bg_inapp.png': shopPanel(sizes.shopPanel.h),
+  'images/Inapp/bg_inapp_short.png': shopPanel(sizes.shopPanel.short),
   'images/Inapp/shine.png': shapes.icon(24, glyphs.sparkle(p.white)),
   'images/Inapp/btn_buycoins_red_stroke.png':
     svg.picture(pack.w + 8, pack.h + 10, [svg.outline(1.25, 1.75, pack.w + 5.5, pack.h + 5.5, p.amber, 2.5, 14.5)]),

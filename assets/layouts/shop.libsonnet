@@ -22,6 +22,7 @@ local coinShop(device) =
   ];
   {
     bg_inapp: box(x, top + panel.h / 2, panel.w, panel.h),
+    bg_inapp_short: box(x, top + panel.short / 2, panel.w, panel.short),
     cadre_gold: box(0, 0, pack.w + 8, pack.h + 10),
     btn_freecredits: box(x, top + panel.h - panel.freeButton, pack.w, 42),
   }

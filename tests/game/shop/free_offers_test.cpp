@@ -2,6 +2,7 @@
 #include "desktop/stand_ins/stand_in_ads.hpp"
 #include "desktop/stand_ins/stand_in_social_network.hpp"
 #include "game/shop/shopping.hpp"
+#include "support/legibility.hpp"
 
 namespace {
 
@@ -51,12 +52,30 @@ protected:
     }
 };
 
-TEST_F(FreeCoins, AreNotOfferedInTheUnitedStates) {
-    setup().locale = "en_US";
-    startPastTutorial();
-    openShop();
-    EXPECT_TRUE(showsNamed("btn_5"));
-    EXPECT_FALSE(showsNamed("btn_freecredits"));
+TEST_F(FreeCoins, AreNotOfferedInTheUnitedStatesWhereTheShopFitsItsPacks) {
+    for (const char* device : {"iphone", "iphone5", "ipad", "android", "android-tall"}) {
+        SCOPED_TRACE(device);
+        switchOff();
+        setup().device = device;
+        setup().locale = "en_US";
+        startPastTutorial();
+        openShop();
+        EXPECT_TRUE(showsNamed("btn_5"));
+        EXPECT_FALSE(showsNamed("btn_freecredits"));
+        EXPECT_THAT(compositionFaults(*this), IsEmpty());
+        EXPECT_THAT(legibilityFaults(*this), IsEmpty());
+
+        // The panel ends as close under the last pack as it does under the free-coins button elsewhere.
+        const auto frame = [this](std::string_view name) {
+            return app().kit().layout.getFrame(name, "scripts.ui.inapp_popup").box();
+        };
+        const Box usual = frame("bg_inapp"), freeButton = frame("btn_freecredits");
+        const double usualFoot = usual.y + usual.h / 2 - (freeButton.y + freeButton.h / 2);
+        std::vector<Image> panels = allImages("bg_inapp.png");
+        std::ranges::copy(allImages("bg_inapp_short.png"), std::back_inserter(panels));
+        ASSERT_THAT(panels, SizeIs(1));
+        EXPECT_LE(panels.front().bounds().bottom - findNamed("btn_5").bounds().bottom, usualFoot);
+    }
 }
 
 TEST_F(FreeCoins, EveryFormKeepsItsButtonsApartAndOnItsPanel) {
