@@ -49,9 +49,9 @@ function(device)
   local rackY = (if device.apple then 0.62 else 0.66) * device.h;
   local firstSlot = { x: midX - 1.1 * slot / 2, y: rackY - rowPitch / 2 };
   local buttonsBottom = (if device.apple then 0.74 else 0.76) * device.h + 0.25 * device.w * 25 / 70 / 2;
-  // The card hides both whole, and carries the arrow up to the letter.
+  // The card hides both whole, from midway between the rows, and carries the arrow up to the letter.
   local takeBack = {
-    top: rackY + rowPitch / 2 - slotH / 2 + 2,
+    top: rackY,
     bottom: buttonsBottom + 3,
     left: midX - 3.8 * slot - 4,
     right: device.w - 8,
@@ -61,6 +61,16 @@ function(device)
     x: firstSlot.x + takeBackArrow.w / 2 + 8 + cardMargin.w,
     y: (takeBack.top + takeBack.bottom) / 2,
   };
+
+  // The hints that point down at the board lie on the same stretch, across the screen, and carry their
+  // arrows; the text takes the room on the other side of the arrow.
+  local overRack(arrow, hint) =
+    local edge = arrow.x + hint.x_decalage, left = 8, right = device.w - 8;
+    hint {
+      y_decalage: (takeBack.top + takeBack.bottom) / 2 - arrow.y,
+      h: takeBack.bottom - takeBack.top - 2 * cardMargin.h,
+    } + (if hint.anchorX == 0 then { w: right - cardMargin.w - edge, cardReachLeft: edge - cardMargin.w - left }
+         else { w: edge - cardMargin.w - left, cardReachRight: right - cardMargin.w - edge });
 
   // The second row of tiles, which the card of the last step hides, and the remove button at its end.
   local tile = (import 'earlier_game.libsonnet')(device)['scripts.game_scene'].touchboard;
@@ -110,7 +120,7 @@ function(device)
       arrow_1: picture('Tuto/fleche_droite', box(-104, 0, 44, 28)),
       text_1: hint { x_decalage: 104, y_decalage: 122, w: 240 },
       arrow_2: arrowAbove(firstX, boardTop),
-      text_2: hintOnRight,
+      text_2: overRack(self.arrow_2, hintOnRight),
       // From the first slot, which for the tutorial's answer lies just left of the middle.
       arrow_15: takeBackArrow,
       text_15: hint {
@@ -123,7 +133,7 @@ function(device)
         cardReachLeft: takeBackText.x - cardMargin.w - takeBack.left,
       },
       arrow_3: arrowAbove(lastX, boardTop, -1),
-      text_3: hintOnLeft,
+      text_3: overRack(self.arrow_3, hintOnLeft),
       // Over the second row, to the remove button at its end.
       arrow_4: removeArrow,
       text_4: hint {

@@ -60,13 +60,28 @@ function(device)
   local arrowAcross(x, y, w, side=1) = box(x, y, w, w * 28 / 44) { path: c.path('Tuto/fleche_droite'), xScale: side };
   local backArrow = arrowAcross(firstSlotX + slotStep / 2 + 19, rackY, 36, -1);
   local removeArrow = arrowAcross(removeButton.x - tile.w / 2 - 26, removeButton.y - 2, 44);
+  // The card's text lies this far within its edges.
+  local cardMargin = { w: 12, h: 4 };
+  // A card that would lie across the answer's line lies on it instead, and hides it from one side of the
+  // screen to the other, carrying its arrow; the text takes the room on the other side of the arrow.
+  local overRackOrClear(arrow, hint) =
+    local centre = arrow.y + hint.y_decalage, half = hint.h / 2 + cardMargin.h;
+    local textEdge = arrow.x + hint.x_decalage;
+    local clear = centre + half <= rackY - slotHeight / 2 || centre - half >= rackY + slotHeight / 2;
+    local onLine = if clear then {} else { y_decalage: rackY - arrow.y };
+    if hint.anchorX == 0 then
+      hint + onLine + (if clear then { cardReachLeft: 0 }
+                       else { w: device.w - 6 - cardMargin.w - textEdge, cardReachLeft: textEdge - cardMargin.w - 6 })
+    else
+      hint + onLine + (if clear then { cardReachRight: 0 }
+                       else { w: textEdge - cardMargin.w - 6, cardReachRight: device.w - 6 - cardMargin.w - textEdge });
 
   local tutorial = {
     // The first step is placed from the centre of the record, the others from the screen's corner.
     arrow_1: box(0, recordRadius * 0.64, 28, 44) { path: c.path('Tuto/arrow_up') },
     text_1: c.hint { x_decalage: 0, y_decalage: typeY - recordY - recordRadius * 0.64 + (if tall then 16 else 12), w: device.w - 42, align: 'center' },
     arrow_2: arrowAbove(firstTile.x, boardTop),
-    text_2: hintOnRight,
+    text_2: overRackOrClear(self.arrow_2, hintOnRight),
     // Beside the letter, over the rest of the rack, clear of the buttons above or below it.
     arrow_3: backArrow,
     text_3: hintOnRight {
@@ -75,7 +90,7 @@ function(device)
       w: device.w - 6 - 12 - (backArrow.x + backArrow.w / 2 + 4 + 12),
     },
     arrow_4: arrowAbove(revealButton.x, boardTop, -1),
-    text_4: hintOnLeft,
+    text_4: overRackOrClear(self.arrow_4, hintOnLeft),
     // The card hides the second row, and carries the arrow to the remove button.
     arrow_5: removeArrow,
     text_5: hintOnLeft {

@@ -139,6 +139,7 @@ public:
             Piece& piece = pieces_[at];
             piece.control = piece.control && showsSomething(at) && !fillsScreen(piece.area);
             piece.backdrop = piece.picture && piece.alpha >= dimming && fillsScreen(piece.area);
+            piece.part = isPart(at);
         }
     }
 
@@ -148,6 +149,9 @@ public:
             if (!pieces_[text].text || hidden(text)) continue;
             runsAcrossControls(text, faults);
             isCut(text, faults);
+        }
+        for (std::size_t part = 0; part < pieces_.size(); ++part) {
+            if (pieces_[part].part) isChipped(part, faults);
         }
         return faults;
     }
@@ -162,6 +166,7 @@ private:
         bool solid;     ///< It fills its box: a shape or a capture of the screen, not a drawing.
         bool control;   ///< It takes taps, and shows something.
         bool backdrop;  ///< It dims or hides the whole screen.
+        bool part;      ///< One of several alike that make up a row or a board: a slot, a tile.
     };
 
     void add(const Object& object) {
@@ -179,7 +184,25 @@ private:
                            .picture = picture,
                            .solid = picture && alpha >= covering && (!image || image.file().name.empty()),
                            .control = !object.node()->input.tap.empty(),
-                           .backdrop = false});
+                           .backdrop = false,
+                           .part = false});
+    }
+
+    /// A picture drawn from the same file at the same size at least three times over.
+    bool isPart(std::size_t picture) const {
+        constexpr int row = 3;
+        constexpr double alike = 0.5;
+        const Piece& one = pieces_[picture];
+        const engine::Image image = engine::Image::from(one.object);
+        if (!one.picture || !image || image.file().name.empty()) return false;
+        int seen = 0;
+        for (const Piece& other : pieces_) {
+            const engine::Image otherImage = engine::Image::from(other.object);
+            seen += other.picture && otherImage && otherImage.file() == image.file() &&
+                    std::abs(other.area.width() - one.area.width()) < alike &&
+                    std::abs(other.area.height() - one.area.height()) < alike;
+        }
+        return seen >= row;
     }
 
     bool within(std::size_t inner, std::size_t outer) const {
@@ -289,6 +312,42 @@ private:
             if (!cover.solid && !drawsOn_(cover.object, ink)) continue;
             faults.push_back(fmt::format("\"{}\" is cut by \"{}\"", textOf(text), labelOf(cover.object)));
         }
+    }
+
+    /// A slot or a tile that a card, lying on a backdrop that dims the screen around a lifted control, hides
+    /// in part: the rest of it peeks out, cut, at the card's edge. The card either hides it whole or keeps
+    /// clear of it.
+    void isChipped(std::size_t part, std::vector<std::string>& faults) const {
+        const Bounds& area = pieces_[part].area;
+        for (std::size_t above = part + 1; above < pieces_.size(); ++above) {
+            if (!pieces_[above].solid || !meets(above, area) || covers(above, area) ||
+                !dimmedBetween(part, above) || setAside(part, above) ||
+                !showsBeside(part, pieces_[above].area))
+                continue;
+            faults.push_back(fmt::format("a \"{}\" is cut by \"{}\"", labelOf(pieces_[part].object),
+                                         labelOf(pieces_[above].object)));
+        }
+    }
+
+    /// Whether the picture draws anything outside the cover, where it may leave a clear margin of its own.
+    bool showsBeside(std::size_t picture, const Bounds& cover) const {
+        const Bounds& area = pieces_[picture].area;
+        const Bounds both = overlapOf(area, cover);
+        for (const Bounds strip : {Bounds{area.left, area.top, area.right, both.top},
+                                   Bounds{area.left, both.bottom, area.right, area.bottom},
+                                   Bounds{area.left, both.top, both.left, both.bottom},
+                                   Bounds{both.right, both.top, area.right, both.bottom}}) {
+            if (strip.width() > 0 && strip.height() > 0 && drawsOn_(pieces_[picture].object, strip))
+                return true;
+        }
+        return false;
+    }
+
+    bool dimmedBetween(std::size_t below, std::size_t above) const {
+        for (std::size_t between = below + 1; between < above; ++between) {
+            if (pieces_[between].backdrop) return true;
+        }
+        return false;
     }
 
     std::string textOf(std::size_t text) const { return engine::Text::from(pieces_[text].object).text(); }

@@ -81,5 +81,26 @@ TEST_F(Crossings, FindADrawingOnlyWhereItDrawsOverTheText) {
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"Press\" is cut by")));
 }
 
+TEST_F(Crossings, FindASlotOfARowThatAHintsCardCutsUnlessItHidesItWhole) {
+    std::vector<Image> slots;
+    for (const double x : {100, 160, 220}) {
+        slots.push_back(Image::create(stage(), "images/rack_normal.png", {x, 200, 40, 40}));
+        slots.back().setName("slot");
+    }
+    dimmer();
+    button({160, 400});
+    const Shape card = Shape::rect(stage(), {160, 230, 200, 60}, plum, 8);
+    const auto cut = HasSubstr("\"slot\" is cut by");
+    EXPECT_THAT(faults(), ElementsAre(cut, cut, cut));
+
+    card.setY(200);
+    EXPECT_THAT(faults(), IsEmpty());
+
+    // Two alike make no row.
+    card.setY(230);
+    slots.front().setSize({40, 30});
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace engine
