@@ -18,6 +18,18 @@ protected:
         lookAt("coach_mark", shows(text("tuto_menu")));
     }
 
+    /// Every slot of the answer, and what the step asks for: the record's two buttons, a tile with its
+    /// letter, or a joker.
+    std::vector<Object> taught(const std::string& target) {
+        std::vector<Object> taught;
+        for (int slot = 1; showsNamed("slot_" + std::to_string(slot)); ++slot)
+            taught.push_back(findNamed("slot_" + std::to_string(slot)));
+        taught.push_back(findNamed(target));
+        if (target == "fake_play_btn") taught.push_back(findNamed("fake_vinyl_middle"));
+        if (target.starts_with("tile_")) taught.push_back(findNamed("letter_" + target.substr(5)));
+        return taught;
+    }
+
     void tutorial() {
         saved().credits = 30000;
         enterGame();
@@ -26,7 +38,7 @@ protected:
                                            {"tuto_15", "tile_0"},
                                            {"tuto_4", "revealButton"},
                                            {"tuto_5", "giftButton"}}) {
-            lookAt(hint, shows(text(hint)));
+            lookAtHint("earlier_" + std::string(hint), text(hint), taught(target));
             push(target);
         }
         lookAt("game", kit().currentPopUp.empty());
