@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/foundation/text_helpers.hpp"
-#include "support/hints.hpp"
+#include "support/in_sight.hpp"
 #include "support/language_check.hpp"
 #include "support/legibility.hpp"
 

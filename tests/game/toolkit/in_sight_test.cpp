@@ -1,10 +1,11 @@
-// The tours' rule that a tutorial's hint leaves in sight, dimmed or lifted, what its step teaches.
+// The tours' rules that a tutorial's hint leaves in sight, dimmed or lifted, what its step teaches, and that
+// a popup's card leaves no slot of the answer peeking out at its edge.
 #include <gmock/gmock.h>
 
 #include "engine/display/image.hpp"
 #include "engine/display/shape.hpp"
 #include "support/device_test.hpp"
-#include "support/hints.hpp"
+#include "support/in_sight.hpp"
 
 namespace engine {
 namespace {
@@ -16,9 +17,9 @@ using testing::IsEmpty;
 constexpr Color plum{0.43, 0.29, 0.66};
 
 /// A line of three slots and a button under them, dimmed by a hint that lies over the screen's foot.
-class Hints : public support::DeviceTest {
+class InSight : public support::DeviceTest {
 protected:
-    Hints() {
+    InSight() {
         const Point centre = display().centre();
         Shape::rect(stage(), {centre.x, centre.y, display().width(), display().height()}, {0.96, 0.93, 0.86});
         for (const double x : {100, 160, 220}) {
@@ -39,6 +40,7 @@ protected:
     }
 
     std::vector<std::string> faults() { return support::hidingFaults(*this, text_, taught_); }
+    std::vector<Object> slots() const { return {taught_.begin(), taught_.end() - 1}; }
 
     std::vector<Object> taught_;
     Shape card_;
@@ -46,7 +48,7 @@ protected:
     Image arrow_;
 };
 
-TEST_F(Hints, FindWhatTheCardArrowOrTextLiesOverButNotWhatTheDimmerDims) {
+TEST_F(InSight, FindWhatTheCardArrowOrTextLiesOverButNotWhatTheDimmerDims) {
     EXPECT_THAT(faults(), IsEmpty());
 
     // Whole or in part, a slot under the card is hidden.
@@ -70,11 +72,25 @@ TEST_F(Hints, FindWhatTheCardArrowOrTextLiesOverButNotWhatTheDimmerDims) {
     EXPECT_THAT(faults(), IsEmpty());
 }
 
-TEST_F(Hints, FindWhatShowsNothingToBeginWith) {
+TEST_F(InSight, FindWhatShowsNothingToBeginWith) {
     taught_.front().setAlpha(0);
     taught_.back().setVisible(false);
     EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"slot\" at (100, 200) shows nothing"),
                                       HasSubstr("\"joker\" at (160, 300) shows nothing")));
+}
+
+TEST_F(InSight, FindASlotThatAPopupsCardCutsUnlessItHidesItWhole) {
+    const Image card = Image::create(stage(), "images/popup_joker/bg_popup_joker.png", {160, 60, 261, 187});
+    card.setName("card");
+    EXPECT_THAT(support::cuttingFaults(*this, card, slots()), IsEmpty());
+
+    card.setY(106);
+    EXPECT_THAT(support::cuttingFaults(*this, card, slots()),
+                ElementsAre(HasSubstr("of \"slot\" at (100, 200), and the rest peeks out"),
+                            HasSubstr("of \"slot\" at (160, 200)"), HasSubstr("of \"slot\" at (220, 200)")));
+
+    card.setY(200);
+    EXPECT_THAT(support::cuttingFaults(*this, card, slots()), IsEmpty());
 }
 
 }  // namespace
