@@ -29,7 +29,7 @@
   // Playing
   type_song: 'Songtitel',
   type_artist: 'Interpret',
-  btn_next: 'Skippen',
+  btn_next: 'Weiter',
   '30s': '30 Sek.',
   pb_sample_song: 'Dieser Song läuft leider nicht.\nDas Level geht aufs Haus!',
   music_once: 'Hör dir den Song erst einmal an!',
