@@ -52,7 +52,8 @@ constexpr SheetWords english{
     .backToGame = "Back to the game",
     .openingMail = "Opening your e-mail",
     .openingInBrowser = "Opening in your browser",
-    .openInBrowser = "Open this address\nin a browser",
+    .mailNotOpened = "Your e-mail could not be opened",
+    .pageNotOpened = "The page could not be opened",
     .ok = "OK",
 };
 
@@ -101,7 +102,8 @@ constexpr SheetWords french{
     .backToGame = "Retour au jeu",
     .openingMail = "Ouverture de votre messagerie",
     .openingInBrowser = "Ouverture dans votre navigateur",
-    .openInBrowser = "Ouvrez cette adresse\ndans un navigateur",
+    .mailNotOpened = "Votre messagerie n’a pas pu s’ouvrir",
+    .pageNotOpened = "La page n’a pas pu s’ouvrir",
     .ok = "OK",
 };
 
@@ -150,7 +152,8 @@ constexpr SheetWords german{
     .backToGame = "Zurück zum Spiel",
     .openingMail = "E-Mail wird geöffnet",
     .openingInBrowser = "Wird im Browser geöffnet",
-    .openInBrowser = "Öffnen Sie diese Adresse\nin einem Browser",
+    .mailNotOpened = "Die E-Mail konnte nicht geöffnet werden",
+    .pageNotOpened = "Die Seite konnte nicht geöffnet werden",
     .ok = "OK",
 };
 
@@ -198,7 +201,8 @@ constexpr SheetWords russian{
     .backToGame = "Вернуться в игру",
     .openingMail = "Открывается почта",
     .openingInBrowser = "Открывается в браузере",
-    .openInBrowser = "Откройте этот адрес\nв браузере",
+    .mailNotOpened = "Не удалось открыть почту",
+    .pageNotOpened = "Не удалось открыть страницу",
     .ok = "ОК",
 };
 
@@ -246,7 +250,8 @@ constexpr std::array allTexts{
     &SheetWords::backToGame,
     &SheetWords::openingMail,
     &SheetWords::openingInBrowser,
-    &SheetWords::openInBrowser,
+    &SheetWords::mailNotOpened,
+    &SheetWords::pageNotOpened,
     &SheetWords::ok,
 };
 
