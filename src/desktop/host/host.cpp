@@ -42,11 +42,11 @@ void keepTheHeapSmall() {
     mallopt(M_ARENA_MAX, 1);
 }
 
-/// Beside the program in the build folder; once installed, in the prefix's share/, wherever the prefix was
-/// moved. Not share/pellora itself: installed into ~/.local, that is the default folder of the saves.
+/// Beside the program in the build folder; once installed, in the prefix's share/games, wherever the prefix
+/// was moved. Nowhere in share/pellora: installed into ~/.local, that is the default folder of the saves.
 fs::path findResources() {
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
-    const std::array places{program / "resources", program.parent_path() / "share/pellora/resources"};
+    const std::array places{program / "resources", program.parent_path() / "share/games/pellora"};
     const auto found = std::ranges::find_if(places, [](const fs::path& place) {
         std::error_code ignored;
         return fs::is_directory(place, ignored);
