@@ -13,6 +13,7 @@
 #include "desktop/host/devices.hpp"
 #include "desktop/host/documents_lock.hpp"
 #include "desktop/host/input.hpp"
+#include "desktop/host/locale.hpp"
 #include "desktop/host/machine.hpp"
 #include "desktop/host/options.hpp"
 #include "desktop/host/start_error.hpp"
@@ -119,6 +120,8 @@ void run(const Options& options, const HostedApp& hosted) {
                      .open = withLocalPages(programOpener(), services.port())},
                     files, console);
     Input input(window, machine);
+    // Only now: a start that fails says nothing but why.
+    if (const auto told = unfollowedLocale(options.locale)) fmt::print(stderr, "pellora: {}\n", *told);
 
     const auto app = hosted.create(machine.platform());
     machine.start();
