@@ -45,7 +45,7 @@ std::string systemLocale() {
 std::optional<std::string> unfollowedLocale(std::string_view name) {
     if (name.empty()) return {};
     const auto parsed = parseLocale(name);
-    // Where the device speaks no language of its own, the app's texts and the system's fall back to English.
+    // The system's sheets speak each language that the game has texts in; in any other, both speak English.
     if (parsed && SheetWords::spoken(parsed->language) != nullptr) return {};
     const Locale used = parsed.value_or(Locale{});
     const std::string problem = parsed ? fmt::format("there are no texts in {}", parsed->language)
