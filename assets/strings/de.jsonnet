@@ -110,7 +110,7 @@
   fb_select_all: 'Alle wählen',
   SEARCH: 'Suchen',
   failed_invite: 'Fast geschafft! Lade noch %d ein, um deine Münzen zu bekommen.',
-  failed_share: 'Es wurde nichts geteilt.\nNoch ein Versuch?',
+  failed_share: 'Es wurde nichts geteilt.\nVersuch es später noch mal.',
 
   // Premium (each prem_N_1 and prem_N_2 are the two lines of one sentence)
   prem_btn: 'Premium holen',
