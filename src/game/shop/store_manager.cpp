@@ -116,6 +116,8 @@ void StoreManager::transaction(const Transaction& transaction) {
     if (transaction.state == State::Purchased && alreadyCredited(transaction)) return;
 
     if (kit_.profile.tutorial()) {
+        // The store has answered, so the next purchase may start at once, as after the tutorial.
+        if (transaction.state != State::Restored) endBuying();
         takeCallback(transaction.productIdentifier);
         // A payment is credited when the tutorial ends; until then the store keeps it, should the run end.
         if (transaction.state == State::Purchased) return afterTutorial_.push_back(transaction);

@@ -215,6 +215,18 @@ TEST_F(Buying, APaymentDuringTheTutorialIsCreditedOnceWhenItEnds) {
     EXPECT_EQ(profile().credits(), 2353);
 }
 
+TEST_F(Buying, DuringTheTutorialTheStoresAnswerLetsTheNextPurchaseStartAtOnce) {
+    start();
+    for (const Answer state : {Answer::Purchased, Answer::Cancelled, Answer::Failed}) {
+        store().script().answer = state;
+        EXPECT_TRUE(buy(2));
+        advance(100ms);
+        EXPECT_FALSE(shop().storeManager().purchasing());
+    }
+    EXPECT_TRUE(buy(1));
+    EXPECT_THAT(outcomes, IsEmpty());
+}
+
 TEST_F(Buying, TheFileRemembersTheLatestPurchasesAndDistrustsADamagedList) {
     const Json latest = Json::array({"40", "41"});
     struct Case {
