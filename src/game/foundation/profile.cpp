@@ -114,10 +114,6 @@ std::vector<std::string> transactionIds(const Json& list) {
     return ids;
 }
 
-void keepTheLatest(std::vector<std::string>& ids, std::size_t count) {
-    if (ids.size() > count) ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(count));
-}
-
 std::string genderCode(const std::optional<std::string>& gender) {
     if (gender == "male") return "M";
     return gender == "female" ? "F" : "unknown";
@@ -149,13 +145,18 @@ void Profile::addCreditsCallback(const Owner& owner, Callback callback) {
 }
 
 bool Profile::creditTransaction(const std::string& transactionId, int amount) {
-    creditedTransactions_.push_back(transactionId);
-    keepTheLatest(creditedTransactions_, creditedTransactionsKept);
+    if (!hasCredited(transactionId)) creditedTransactions_.push_back(transactionId);
     return addCredits(amount);
 }
 
 bool Profile::hasCredited(const std::string& transactionId) const {
     return std::ranges::find(creditedTransactions_, transactionId) != creditedTransactions_.end();
+}
+
+void Profile::forgetAllBut(const std::vector<std::string>& unfinishedPurchases) {
+    std::erase_if(creditedTransactions_, [&](const std::string& id) {
+        return std::ranges::find(unfinishedPurchases, id) == unfinishedPurchases.end();
+    });
 }
 
 bool Profile::endTutorial() {
@@ -210,7 +211,6 @@ void Profile::restore(const Json& file) {
     // An older file that leaves it out belongs to a player who has played.
     tutorial_ = file["tutorial"].boolean().value_or(false);
     creditedTransactions_ = transactionIds(file["creditedTransactions"]);
-    keepTheLatest(creditedTransactions_, creditedTransactionsKept);
 }
 
 void Profile::buyPremium() {

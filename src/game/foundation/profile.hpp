@@ -86,9 +86,6 @@ enum class CoinSound { Play, Silent };
 
 class Profile : public ProfileData, private Owner {
 public:
-    /// How many of the latest purchases the file remembers: far more than the store can hold unfinished.
-    static constexpr std::size_t creditedTransactionsKept = 50;
-
     /// Loads the file, creating it on the first launch.
     Profile(const Platform& platform, const Config& config, const Log& log, const Sounds& sounds);
 
@@ -102,6 +99,9 @@ public:
     /// delivery of it can be told from a new one.
     bool creditTransaction(const std::string& transactionId, int amount);
     bool hasCredited(const std::string& transactionId) const;
+    /// Forgets the purchases that the store no longer holds, which it can never deliver again. No save of its
+    /// own.
+    void forgetAllBut(const std::vector<std::string>& unfinishedPurchases);
 
     /// The first-run tutorial is in progress.
     bool tutorial() const { return tutorial_; }
@@ -141,7 +141,7 @@ private:
     const Sounds& sounds_;
     int credits_ = 0;
     bool tutorial_ = true;
-    /// The oldest first.
+    /// The oldest first. Each stays until the store has let go of its purchase, however many it holds.
     std::vector<std::string> creditedTransactions_;
     Signal<> creditsCallbacks_;
     Signal<> saved_;

@@ -67,6 +67,8 @@ StoreManager::StoreManager(const Foundation& kit) : Owner(kit.scheduler), kit_(k
         kit_.log(tag, "Store transaction callback");
         transaction(event);
     });
+    // Only now, before this run finishes anything, does the store's list cover every purchase it can deliver.
+    kit_.profile.forgetAllBut(kit_.store.unfinishedPurchases());
     kit_.log(tag, "Init store end");
 }
 
