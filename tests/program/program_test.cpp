@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/json.hpp"
 
 #include "desktop/host/documents_lock.hpp"
 #include "program/virtual_screen.hpp"
@@ -51,6 +57,63 @@ TEST(Program, HelpAndVersionNeedNoDisplay) {
         Process program({PELLORA_PROGRAM, option});
         EXPECT_EQ(program.wait(), 0);
         EXPECT_THAT(program.output(), HasSubstr(answer));
+    }
+}
+
+// For root, permissions stand in the way of nothing: the game runs as an ordinary user.
+TEST(Program, ASaveThatItMayNotReadStopsTheStartAndIsLeftAsItIs) {
+    namespace fs = std::filesystem;
+    using engine::Json;
+    if (geteuid() != 0) GTEST_SKIP() << "only root can run the game as another user";
+    const auto asNobody = [](std::vector<std::string> arguments) {
+        std::vector<std::string> command{"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                                         PELLORA_PROGRAM};
+        std::ranges::move(arguments, std::back_inserter(command));
+        return Process(command, {"SDL_VIDEODRIVER=offscreen", "MESA_SHADER_CACHE_DISABLE=true"});
+    };
+    if (Process version = asNobody({"--version"}); version.wait() != 0) {
+        GTEST_SKIP() << "an ordinary user cannot run the program here: " << version.errors();
+    }
+    const TemporaryFolder folder;
+    fs::permissions(folder.path(), fs::perms::others_exec, fs::perm_options::add);
+    const fs::path documents = folder.path() / "documents";
+    const auto read = [&](const std::string& name) {
+        std::ifstream file(documents / name);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+
+    const std::string profile = Json::object({{"credits", 777}, {"tutorial", false}}).dump();
+    const std::string progress =
+        Json::object({{"3", Json::object({{"unlocked", true}, {"level", 3}})}}).dump();
+    for (const auto& [save, content] :
+         {std::pair("quiz_profile", profile), {"songs/categories_save", progress}}) {
+        SCOPED_TRACE(save);
+        fs::remove_all(documents);
+        fs::create_directories(documents / "songs");
+        std::ofstream(documents / "quiz_profile") << profile;
+        std::ofstream(documents / "songs/categories_save") << progress;
+        for (const auto& entry : fs::recursive_directory_iterator(documents)) {
+            ASSERT_EQ(chown(entry.path().c_str(), 65534, 65534), 0);
+        }
+        ASSERT_EQ(chown(documents.c_str(), 65534, 65534), 0);
+        fs::permissions(documents / save, fs::perms::none);
+
+        Process refused = asNobody({"--documents", documents});
+        EXPECT_EQ(refused.wait(), 1);
+        EXPECT_THAT(refused.errors(), HasSubstr("cannot read the saved game " + (documents / save).string() +
+                                                ": Permission denied"));
+        EXPECT_EQ(std::ranges::count(refused.errors(), '\n'), 1) << refused.errors();
+        EXPECT_EQ(read(save), content);
+
+        // Once it may read the save again, the game goes on from it.
+        fs::permissions(documents / save, fs::perms::owner_read | fs::perms::owner_write);
+        fs::remove(documents / "device_id");
+        Process game = asNobody({"--documents", documents});
+        ASSERT_TRUE(eventually([&] { return exists(documents / "device_id") || !game.running(); }));
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.wait(), 0) << game.errors();
+        EXPECT_EQ(Json::parse(read("quiz_profile")).value_or(Json())["credits"].integer(), 777);
+        EXPECT_EQ(Json::parse(read("songs/categories_save")).value_or(Json())["3"]["level"].integer(), 3);
     }
 }
 

@@ -86,7 +86,8 @@ enum class CoinSound { Play, Silent };
 
 class Profile : public ProfileData, private Owner {
 public:
-    /// Loads the file, creating it on the first launch.
+    /// Loads the file, creating it on the first launch. Throws `UnreadableSave` for a file that does not
+    /// read.
     Profile(const Platform& platform, const Config& config, const Log& log, const Sounds& sounds);
 
     /// Coins, which change only through `addCredits`.
@@ -113,6 +114,8 @@ public:
 
     void load();
     bool save();
+    /// Where the file was copied, damaged, before this run started it afresh.
+    const std::optional<std::string>& keptAside() const { return keptAside_; }
     /// Runs after every save that succeeds.
     void onSaved(const Owner& owner, Callback callback);
 
@@ -146,6 +149,7 @@ private:
     Signal<> creditsCallbacks_;
     Signal<> saved_;
     Signal<> tutorialEnded_;
+    std::optional<std::string> keptAside_;
 };
 
 }  // namespace game
