@@ -85,9 +85,16 @@ TEST(Program, ASaveThatItMayNotReadStopsTheStartAndIsLeftAsItIs) {
     const std::string profile = Json::object({{"credits", 777}, {"tutorial", false}}).dump();
     const std::string progress =
         Json::object({{"3", Json::object({{"unlocked", true}, {"level", 3}})}}).dump();
-    for (const auto& [save, content] :
-         {std::pair("quiz_profile", profile), {"songs/categories_save", progress}}) {
-        SCOPED_TRACE(save);
+    struct Case {
+        const char* blocked;
+        const char* save;
+        const std::string& content;
+    };
+    for (const auto& [blocked, save, content] :
+         {Case{"quiz_profile", "quiz_profile", profile},
+          Case{"songs/categories_save", "songs/categories_save", progress},
+          Case{"songs", "songs/categories_save", progress}}) {
+        SCOPED_TRACE(blocked);
         fs::remove_all(documents);
         fs::create_directories(documents / "songs");
         std::ofstream(documents / "quiz_profile") << profile;
@@ -96,7 +103,7 @@ TEST(Program, ASaveThatItMayNotReadStopsTheStartAndIsLeftAsItIs) {
             ASSERT_EQ(chown(entry.path().c_str(), 65534, 65534), 0);
         }
         ASSERT_EQ(chown(documents.c_str(), 65534, 65534), 0);
-        fs::permissions(documents / save, fs::perms::none);
+        fs::permissions(documents / blocked, fs::perms::none);
 
         Process refused = asNobody({"--documents", documents});
         EXPECT_EQ(refused.wait(), 1);
@@ -106,7 +113,9 @@ TEST(Program, ASaveThatItMayNotReadStopsTheStartAndIsLeftAsItIs) {
         EXPECT_EQ(read(save), content);
 
         // Once it may read the save again, the game goes on from it.
-        fs::permissions(documents / save, fs::perms::owner_read | fs::perms::owner_write);
+        fs::permissions(documents / blocked, fs::is_directory(documents / blocked)
+                                                 ? fs::perms::owner_all
+                                                 : fs::perms::owner_read | fs::perms::owner_write);
         fs::remove(documents / "device_id");
         Process game = asNobody({"--documents", documents});
         ASSERT_TRUE(eventually([&] { return exists(documents / "device_id") || !game.running(); }));

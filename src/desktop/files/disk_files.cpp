@@ -52,7 +52,8 @@ std::string systemWords(int error) {
     return std::generic_category().message(error);
 }
 
-/// `failure`, when given, learns why a file gives nothing: nothing when there is no such file.
+/// `failure`, when given, learns why a file gives nothing: nothing when there is no such file, nor a folder
+/// that could hold it.
 std::optional<std::string> readRegularFile(const fs::path& path, std::string* failure = nullptr) {
     const auto fail = [&](std::string why) -> std::optional<std::string> {
         if (failure != nullptr) *failure = std::move(why);
@@ -61,7 +62,7 @@ std::optional<std::string> readRegularFile(const fs::path& path, std::string* fa
     // Without O_NONBLOCK, opening a named pipe would wait for a writer.
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     struct stat status {};
-    if (!file.isOpen()) return fail(errno == ENOENT ? "" : systemWords(errno));
+    if (!file.isOpen()) return fail(errno == ENOENT || errno == ENOTDIR ? "" : systemWords(errno));
     if (::fstat(file.get(), &status) != 0) return fail(systemWords(errno));
     if (S_ISDIR(status.st_mode)) return fail(systemWords(EISDIR));
     if (!S_ISREG(status.st_mode)) return fail("not a regular file");

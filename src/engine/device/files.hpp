@@ -27,7 +27,8 @@ public:
     virtual bool exists(const FileRef& file) const = 0;
     virtual std::optional<std::uintmax_t> size(const FileRef& file) const = 0;
     virtual std::optional<std::string> read(const FileRef& file) const = 0;
-    /// Why a file that is there does not read, in the system's words; empty when it reads or is not there.
+    /// Why a file does not read, in the system's words, as for a folder on its way that may not be searched;
+    /// empty when it reads or is not there.
     virtual std::string readFailure(const FileRef& file) const = 0;
 
     /// Replaces the file atomically and durably, making its folders. On failure the earlier file is whole.

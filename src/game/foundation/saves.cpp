@@ -24,13 +24,14 @@ FileRef asideName(const Files& files, const FileRef& file) {
 }  // namespace
 
 StoredSave readSave(Files& files, const FileRef& file) {
-    if (!files.exists(file)) return {};
     const auto content = files.read(file);
     if (!content) {
+        const std::string failure = files.readFailure(file);
+        if (failure.empty()) return {};
         throw UnreadableSave(
             fmt::format("cannot read the saved game {}: {} (it is left untouched, and the game "
                         "starts once it can read it)",
-                        whereIs(files, file), files.readFailure(file)));
+                        whereIs(files, file), failure));
     }
     if (Json stored = Json::parse(*content).value_or(Json()); stored.isObject())
         return {std::move(stored), {}};
