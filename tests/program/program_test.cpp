@@ -65,14 +65,14 @@ TEST(Program, ASaveThatItMayNotReadStopsTheStartAndIsLeftAsItIs) {
     namespace fs = std::filesystem;
     using engine::Json;
     if (geteuid() != 0) GTEST_SKIP() << "only root can run the game as another user";
-    const auto asNobody = [](std::vector<std::string> arguments) {
-        std::vector<std::string> command{"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
-                                         PELLORA_PROGRAM};
-        std::ranges::move(arguments, std::back_inserter(command));
+    const auto asNobody = [](std::vector<std::string> command) {
+        command.insert(command.begin(), {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"});
         return Process(command, {"SDL_VIDEODRIVER=offscreen", "MESA_SHADER_CACHE_DISABLE=true"});
     };
-    if (Process version = asNobody({"--version"}); version.wait() != 0) {
-        GTEST_SKIP() << "an ordinary user cannot run the program here: " << version.errors();
+    const std::string resources = fs::path(PELLORA_PROGRAM).parent_path() / "resources";
+    if (Process reach = asNobody({"sh", "-c", R"("$0" --version && ls -R "$1")", PELLORA_PROGRAM, resources});
+        reach.wait() != 0) {
+        GTEST_SKIP() << "an ordinary user cannot run the program here: " << reach.errors();
     }
     const TemporaryFolder folder;
     fs::permissions(folder.path(), fs::perms::others_exec, fs::perm_options::add);
@@ -105,7 +105,7 @@ TEST(Program, ASaveThatItMayNotReadStopsTheStartAndIsLeftAsItIs) {
         ASSERT_EQ(chown(documents.c_str(), 65534, 65534), 0);
         fs::permissions(documents / blocked, fs::perms::none);
 
-        Process refused = asNobody({"--documents", documents});
+        Process refused = asNobody({PELLORA_PROGRAM, "--documents", documents});
         EXPECT_EQ(refused.wait(), 1);
         EXPECT_THAT(refused.errors(), HasSubstr("cannot read the saved game " + (documents / save).string() +
                                                 ": Permission denied"));
@@ -117,7 +117,7 @@ TEST(Program, ASaveThatItMayNotReadStopsTheStartAndIsLeftAsItIs) {
                                                  ? fs::perms::owner_all
                                                  : fs::perms::owner_read | fs::perms::owner_write);
         fs::remove(documents / "device_id");
-        Process game = asNobody({"--documents", documents});
+        Process game = asNobody({PELLORA_PROGRAM, "--documents", documents});
         ASSERT_TRUE(eventually([&] { return exists(documents / "device_id") || !game.running(); }));
         game.signal(SIGTERM);
         EXPECT_EQ(game.wait(), 0) << game.errors();
