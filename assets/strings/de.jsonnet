@@ -29,7 +29,7 @@
   // Playing
   type_song: 'Songtitel',
   type_artist: 'Interpret',
-  btn_next: 'Skippen',
+  btn_next: 'Weiter',
   '30s': '30 Sek.',
   pb_sample_song: 'Dieser Song läuft leider nicht.\nDas Level geht aufs Haus!',
   music_once: 'Hör dir den Song erst einmal an!',
@@ -113,7 +113,7 @@
   fb_select_all: 'Alle wählen',
   SEARCH: 'Suchen',
   failed_invite: 'Fast geschafft! Lade noch %d ein, um deine Münzen zu bekommen.',
-  failed_share: 'Es wurde nichts geteilt.\nNoch ein Versuch?',
+  failed_share: 'Es wurde nichts geteilt.\nVersuch es später noch mal.',
 
   // Premium (each prem_N_1 and prem_N_2 are the two lines of one sentence)
   prem_btn: 'Premium holen',

@@ -114,7 +114,7 @@
   fb_select_all: 'Select all',
   SEARCH: 'Search',
   failed_invite: 'Almost there! Invite %d more to earn your coins.',
-  failed_share: 'Nothing was shared.\nWant to try again?',
+  failed_share: 'Nothing was shared.\nYou can try again later.',
 
   // Premium (each prem_N_1 and prem_N_2 are the two lines of one sentence)
   prem_btn: 'Go Premium',

@@ -113,7 +113,7 @@
   fb_select_all: 'Tout cocher',
   SEARCH: 'Rechercher',
   failed_invite: 'Presque ! Invites-en encore %d pour gagner tes pièces.',
-  failed_share: 'Rien n’a été partagé.\nTu réessaies ?',
+  failed_share: 'Rien n’a été partagé.\nTu pourras réessayer plus tard.',
 
   // Premium (each prem_N_1 and prem_N_2 are the two lines of one sentence)
   prem_btn: 'Passer Premium',

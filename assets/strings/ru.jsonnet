@@ -113,7 +113,7 @@
   fb_select_all: 'Выбрать всех',
   SEARCH: 'Поиск',
   failed_invite: 'Почти! Пригласи ещё %d, чтобы получить монеты.',
-  failed_share: 'Поделиться не получилось.\nПопробуешь ещё раз?',
+  failed_share: 'Поделиться не получилось.\nМожно попробовать позже.',
 
   // Premium (each prem_N_1 and prem_N_2 are the two lines of one sentence)
   prem_btn: 'Купить Премиум',

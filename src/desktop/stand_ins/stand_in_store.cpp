@@ -72,6 +72,7 @@ void StandInStore::purchase(const std::string& productId) {
                   .message = productName(say, productId) + "\n\n" + std::string(say.storeNote),
                   .buttons = {std::string(say.cancel), std::string(say.buy)},
                   .mainButton = buy,
+                  .cancelButton = 0,
                   .backKeyCloses = true},
                  [this, productId](std::optional<int> button) {
                      report(productId, button == buy ? State::Purchased : State::Cancelled);

@@ -120,10 +120,11 @@ void DownloadManager::load(Callback done) {
     kit_.utils.loadFile(*this, name, categoriesUrl(), [this, name, done](const Fetched& list) {
         if (!list.file) return noConnexion([this, done] { load(done); });
 
-        auto records = readCategoryRecords(kit_.files.readJson(*list.file), kit_.log);
+        auto records = readCategoryRecords(kit_.files.readJson(*list.file), kit_.profile.lang, kit_.log);
         if (records.size() < smallestCatalogue) enterRefreshMode();
         // The shipped playlist is still there to play when the cached list is damaged.
-        if (records.empty()) records = readCategoryRecords(kit_.files.readJson(name), kit_.log);
+        if (records.empty())
+            records = readCategoryRecords(kit_.files.readJson(name), kit_.profile.lang, kit_.log);
         addCategories(records);
         done();
     });
@@ -190,7 +191,7 @@ void DownloadManager::refreshCategoriesList(Callback done) {
 
 void DownloadManager::receiveCategories(const Json& reply) {
     const Json& list = reply["categories"];
-    const auto records = readCategoryRecords(list, kit_.log);
+    const auto records = readCategoryRecords(list, kit_.profile.lang, kit_.log);
     if (records.size() < smallestCatalogue) return;
     kit_.files.writeJson(songsFile(kit_.config.songs.catsFile), list);
     addCategories(records);
