@@ -85,6 +85,14 @@ void StandInStore::finishTransaction(const Transaction& transaction) {
     if (finished > 0 && transaction.state == State::Purchased) save();
 }
 
+std::vector<std::string> StandInStore::unfinishedPurchases() const {
+    std::vector<std::string> ids;
+    for (const Transaction& transaction : unfinished_) {
+        if (transaction.state == State::Purchased) ids.push_back(transaction.id);
+    }
+    return ids;
+}
+
 void StandInStore::report(const std::string& productId, State state) {
     unfinished_.push_back({state, productId, nextId()});
     // A payment that cannot be recorded is not taken.

@@ -6,6 +6,7 @@
 #include "engine/device/web.hpp"
 #include "game/catalogue/run_steps.hpp"
 #include "game/foundation/json_fields.hpp"
+#include "game/foundation/saves.hpp"
 #include "game/toolkit/no_connexion_alert.hpp"
 #include "game/toolkit/toolkit.hpp"
 
@@ -24,8 +25,13 @@ DownloadManager::DownloadManager(const Toolkit& kit)
     kit_.files.makeFolder(inDocuments(kit_.config.songs.baseDirectory));
 
     // Read now, so that a save made before the catalogue pass cannot wipe the file.
-    const Json progress = kit_.files.readJson(songsFile(kit_.config.songs.saveFile));
-    for (const auto& [id, entry] : progress.members()) categoriesState_[id] = CategoryState::fromJson(entry);
+    StoredSave progress = readSave(kit_.files, songsFile(kit_.config.songs.saveFile));
+    keptAside_ = std::move(progress.keptAside);
+    for (const auto& [id, entry] : progress.content.members()) {
+        categoriesState_[id] = CategoryState::fromJson(entry);
+    }
+    // Now that it is kept aside, or the next start would find it again.
+    if (keptAside_) saveCategoriesState();
 }
 
 Category* DownloadManager::getCategory(int position) const {
