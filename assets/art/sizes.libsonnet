@@ -13,8 +13,7 @@
   coinBox: { w: 60, h: 26, left: 24, right: 46, top: 12, bottom: 14 },
 
   // The shop's band holds its title; its free-credits button stands this far above its foot.
-  // Without the free-credits button the shop closes up under its last pack, as it does under that button.
-  shopPanel: { w: 272, h: 396, band: 64, freeButton: 33, short: 348 },
+  shopPanel: { w: 272, h: 396, band: 64, freeButton: 33 },
   coinPack: { w: 244, h: 48, picture: 37 },
   premiumPanel: { w: 272, h: 372, ribbonY: 110 },
 

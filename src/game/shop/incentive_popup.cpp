@@ -28,7 +28,7 @@ IncentivePopup::IncentivePopup(const Toolkit& kit, Shop& shop)
     Image::create(panel(), "images/coins_title.png", {centre.x, row(0.03)});
     const Text text1 = Text::create(panel(), {.text = kit_.words.getText("incentive"),
                                               .x = centre.x,
-                                              .y = row(0.745),
+                                              .y = row(0.725),
                                               .font = kit_.fd.getFont("m"),
                                               .fontSize = 9,
                                               .color = shop_style::titleColor,
@@ -40,14 +40,7 @@ IncentivePopup::IncentivePopup(const Toolkit& kit, Shop& shop)
                                     .fontSize = 18,
                                     .color = shop_style::titleColor,
                                     .maxWidth = inner});
-    logoHolder_ = Group::createSized(panel(), {centre.x, row(0.47), 0.32 * width, 0.32 * width});
-    appName_ = Text::create(panel(), {.x = centre.x,
-                                      .y = row(0.675),
-                                      .font = kit_.fd.getFont("b"),
-                                      .fontSize = 16,
-                                      .color = shop_style::titleColor,
-                                      .maxWidth = inner});
-    appName_.setName("app_name");
+    logoHolder_ = Group::createSized(panel(), {centre.x, row(0.505), 0.36 * width, 0.36 * width});
     showIcon();
 
     const double buttonWidth = 0.72 * width;
@@ -117,7 +110,6 @@ void IncentivePopup::showIcon() {
     std::optional<FileRef> appLogo;
     if (offer_ && offer_->filename) appLogo = inDocuments(*offer_->filename);
     createImageOr(logoHolder_, appLogo, "images/placeholder.png", {side / 2, side / 2, side, side});
-    appName_.setText(offer_ ? offer_->name : "");
 }
 
 void IncentivePopup::DownloadIncentive() {
