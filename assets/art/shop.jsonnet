@@ -129,8 +129,8 @@ local shopPanel =
   'images/free_credits/illu_freecoins_50coins.png': svg.centred(20, [stack(0, 5.2, 4, 0.75)]),
 
   'images/bg_popup_gift.png': svg.picture(256, 282, [
-    sunnyPanel(256, 282, 78, 8, 3),
-    [sparkle(at[0], at[1], at[2], p.amber) for at in [[52, 128, 18], [38, 152, 9], [206, 160, 15], [220, 134, 8]]],
+    sunnyPanel(256, 282, 100, 38, 3),
+    [sparkle(at[0], at[1], at[2], p.amber) for at in [[52, 140, 18], [38, 164, 9], [206, 172, 15], [220, 146, 8]]],
   ]),
   'images/coins_title.png': svg.picture(104, 64, [
     // The outline sets the coins off from the band.
@@ -138,11 +138,13 @@ local shopPanel =
   ]),
 
   'images/popup_premium/bg_popup_premium.png': premiumPanel,
-  'images/popup_premium/logo_premium.png': svg.picture(150, 110, [
-    svg.ring(75, 55, 52, p.amber, 5),
-    shapes.record(75, 55, 51.5, p.amber),
-    svg.at(75, 56, 1, [svg.disc(0, 0, 20, p.vinyl), svg.at(0, 0, 0.86, crown)]),
-  ]),
+  'images/popup_premium/logo_premium.png':
+    local size = premium.logo, r = size / 2 - 5;
+    svg.picture(size, size, [
+      svg.ring(size / 2, size / 2, r, p.amber, 4),
+      shapes.record(size / 2, size / 2, r - 0.5, p.amber),
+      svg.at(size / 2, size / 2 + 1, 1, [svg.disc(0, 0, 0.39 * r, p.vinyl), svg.at(0, 0, 0.0166 * r, crown)]),
+    ]),
   'images/popup_premium/btn_close_empty.png': shapes.roundButton(32, 33, p.tomato, []),
   'images/popup_premium/icon_x.png': shapes.icon(15, glyphs.cross(p.white)),
   'images/popup_premium/check.png': svg.centred(18, [svg.disc(0, 0, 9, p.teal), shapes.glyph(0, 0, 11, glyphs.check(p.white))]),

@@ -46,14 +46,13 @@ local freeOffers(device) =
 
 local premiumOffer(device) =
   local panel = sizes.premiumPanel;
-  // The crown stands out above the panel.
-  local x = device.w / 2, top = c.popupTop(device, panel.h, above=31);
+  local x = device.w / 2, top = c.popupTop(device, panel.h);
   local close = box(x + panel.w / 2 - 2, top + 2, 32, 33);
   local button = box(x, top + panel.h - 43, 240, 54);
   {
     pop_up_group_premium: { x: 0, x_depart: device.w, x_end: -device.w },
     bg_premium: box(x, top + panel.h / 2, panel.w, panel.h),
-    top_img: box(x, top + 24, 150, 110),
+    top_img: box(x, top + panel.logoY, panel.logo, panel.logo),
     txt_bandeau: { x: x, y: top + panel.ribbonY, w: 190 },
     close_button_premium:
       close { ecart_X: 0, w_cross: 15, h_cross: 15, x_cross: close.x, y_cross: close.y + c.faceOffset },
