@@ -68,24 +68,24 @@ protected:
 
     void tutorial() {
         // Each hint leaves in sight every slot of the answer and what it asks for.
-        const auto lookAtHint = [this](int hint, Millis wait, const Object& target) {
+        const auto atHint = [this](int hint, Millis wait, const Object& target) {
             advance(wait);
             std::vector<Object> taught = allNamed("rack_part");
             taught.push_back(target);
-            Touring::lookAtHint(fmt::format("tutorial_{}", hint), word(fmt::format("tuto_{}", hint)), taught);
+            lookAtHint(fmt::format("tutorial_{}", hint), word(fmt::format("tuto_{}", hint)), taught);
         };
         openPlaylist(playlistName(1));
-        lookAtHint(1, 0ms, findNamed("vinyl_disc"));
+        atHint(1, 0ms, findNamed("vinyl_disc"));
         tapNamed("vinyl_disc");
         advance(1600ms);
         const Object firstTile = boardTiles().front();
-        lookAtHint(2, 0ms, firstTile);
+        atHint(2, 0ms, firstTile);
         tap(firstTile);
-        lookAtHint(3, 400ms, firstTile);
+        atHint(3, 400ms, firstTile);
         tap(slot(1));
-        lookAtHint(4, 400ms, findNamed("reveal_btn"));
+        atHint(4, 400ms, findNamed("reveal_btn"));
         tapNamed("reveal_btn");
-        lookAtHint(5, 600ms, findNamed("remove_btn"));
+        atHint(5, 600ms, findNamed("remove_btn"));
         tapNamed("remove_btn");
         advance(600ms);
         lookAtRack("rack_1", !showsNamed("tutorial"));
