@@ -1,15 +1,24 @@
-// The confirmation of a joker, placed from the centre of the screen.
+// The confirmation of a joker, over the record, clear of the answer's slots.
 local c = import 'common.libsonnet';
+local game = import 'game.libsonnet';
 
 local box = c.box, color = c.color;
 
 local icon(file) = box(-74, c.faceOffset, 22, 22) { path: c.path('popup_joker/' + file) };
 
-function(device) {
+local panelHeight = 187;
+
+function(device)
+  // Lower down, the card would cut the slots of the answer's first line, which no card can hide whole:
+  // the longest line is wider than it.
+  local frames = game(device)['scripts.game_scene'];
+  local rackTop = frames.rack.y - frames.rack.ecart_y / 2 - frames.rack_part.h / 2;
+  local y = std.min(device.h / 2, rackTop - 3 - panelHeight / 2);
+  {
   joker_popup: [
-    c.place('group_placement', { x: device.w / 2, y: device.h / 2 }),
-    c.dimmer(box(0, 0, device.w, device.h)),
-    c.image('panel', 'popup_titled', box(0, 0, 261, 187)),
+    c.place('group_placement', { x: device.w / 2, y: y }),
+    c.dimmer(box(0, device.h / 2 - y, device.w, device.h)),
+    c.image('panel', 'popup_titled', box(0, 0, 261, panelHeight)),
     c.text('title_joker', 0, -67, 'b', 19, color.white) { text: 'joker_title', maxWidth: 200 },
     c.text('description_joker', 0, -6, 'm', 16, color.ink) { w: 226, h: 58 },
     c.iconButton('btn_close', 'close_bt', box(124, -87, 32, 33)) + c.action,

@@ -5,6 +5,7 @@
 #include "game/catalogue/download_manager.hpp"
 #include "game/shop/kx_invite_friends.hpp"
 #include "game/shop/shopping.hpp"
+#include "support/in_sight.hpp"
 #include "support/legibility.hpp"
 #include "support/touring.hpp"
 
@@ -91,10 +92,18 @@ protected:
         lookAtRack("rack_1", !showsNamed("tutorial"));
     }
 
+    /// The joker popup's card hides each slot of the answer whole or leaves it clear, on one line or three.
+    void expectTheAnswerWholeUnderTheJokerPopup(const std::string& stop) {
+        for (const auto& fault : support::cuttingFaults(*this, findNamed("panel"), allNamed("rack_part")))
+            ADD_FAILURE() << stop << ": " << fault;
+    }
+
     void levelPopups() {
         for (const std::string joker : {"reveal_btn", "remove_btn", "duration_button"}) {
             tapAndWait(joker);
-            look("joker_" + joker.substr(0, joker.find('_')), showsNamed("btn_use_joker"));
+            const std::string stop = "joker_" + joker.substr(0, joker.find('_'));
+            look(stop, showsNamed("btn_use_joker"));
+            expectTheAnswerWholeUnderTheJokerPopup(stop);
             close();
         }
         tapAndWait("reveal_btn");
@@ -124,6 +133,9 @@ protected:
         tapNamed("vinyl_disc");
         advance(1200ms);
         lookAtRack("rack_3", shows(word("type_artist")));
+        tapAndWait("reveal_btn");
+        expectTheAnswerWholeUnderTheJokerPopup("joker_rack_3");
+        close();
         solve();
         advance(1s);
         look("win", shows("Wolfgang Amadeus Mozart"));
