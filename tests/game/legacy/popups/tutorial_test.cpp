@@ -98,9 +98,12 @@ TEST_F(EarlierTutorial, APlayerWhoJustSpellsTheAnswerIsNotLeftUnderAnOverlay) {
 }
 
 TEST_F(EarlierTutorial, ItsCardsHideNoControlAndATapThroughThemPressesNothing) {
-    // What still takes taps under the dimmer, besides the record, whose gestures rest while a hint is up.
-    std::vector<std::string> controls{"revealButton", "giftButton", "durationBtn", "nextLevelBtn"};
-    for (int id = 0; id < 12; ++id) controls.push_back("tile_" + std::to_string(id));
+    // What still takes taps under the dimmer, besides the record, whose gestures rest while a hint is up;
+    // the answer's slots, and the record that the first step lifts.
+    std::vector<std::string> inSight{"revealButton", "giftButton",        "durationBtn",
+                                     "nextLevelBtn", "fake_vinyl_middle", "fake_play_btn"};
+    for (int id = 0; id < 12; ++id) inSight.push_back("tile_" + std::to_string(id));
+    for (int slot = 1; slot <= 9; ++slot) inSight.push_back("slot_" + std::to_string(slot));
     const auto tiles = [this] {
         std::vector<Bounds> places;
         for (int id = 0; id < 12; ++id) places.push_back(findNamed("tile_" + std::to_string(id)).bounds());
@@ -113,11 +116,12 @@ TEST_F(EarlierTutorial, ItsCardsHideNoControlAndATapThroughThemPressesNothing) {
         const std::string overlayName = "tuto" + std::to_string(step);
         ASSERT_EQ(overlay(), overlayName);
         const Bounds card = findNamed("card_" + std::to_string(step)).bounds();
-        for (const std::string& control : controls) {
-            const Bounds place = findNamed(control).bounds();
+        for (const std::string& name : inSight) {
+            if (!showsNamed(name)) continue;  // The first step's record.
+            const Bounds place = findNamed(name).bounds();
             EXPECT_FALSE(place.left < card.right && card.left < place.right && place.top < card.bottom &&
                          card.top < place.bottom)
-                << "card_" << step << " hides " << control;
+                << "card_" << step << " hides " << name;
         }
 
         using enum MusicManager::Phase;
