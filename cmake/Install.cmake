@@ -1,12 +1,13 @@
 # What `cmake --install build --prefix DIR` puts in DIR, and the menu's icons that the target `assets` draws.
 #
 #   bin/pellora
-#   share/pellora/resources/          the build's resources; the program finds them from its own place
+#   share/games/pellora/              the build's resources; the program finds them from its own place
 #   share/applications/pellora.desktop
 #   share/icons/hicolor/<size>/apps/  the window's icon, drawn again at each size a menu may ask for
 #
-# The program reaches its resources as ../share/pellora/resources, so the folders are fixed here rather
-# than taken from GNUInstallDirs.
+# The program reaches its resources as ../share/games/pellora, so the folders are fixed here rather than
+# taken from GNUInstallDirs. They stay out of share/pellora, which with the prefix ~/.local is the default
+# folder of the saves: there, clearing the saves would delete the game, and an install would overwrite them.
 
 set(PELLORA_ICON_SIZES 16 22 24 32 48 64 128 256)
 
@@ -38,5 +39,14 @@ endfunction()
 
 add_menu_icons()
 install(TARGETS pellora RUNTIME DESTINATION bin)
-install(DIRECTORY "${PELLORA_RESOURCES}/" DESTINATION share/pellora/resources)
+install(DIRECTORY "${PELLORA_RESOURCES}/" DESTINATION share/games/pellora)
 install(FILES assets/pellora.desktop DESTINATION share/applications)
+
+# Earlier installs put the data in share/pellora/resources, which the program no longer reads.
+install(CODE [[
+    set(earlier "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/pellora/resources")
+    if(IS_DIRECTORY "${earlier}")
+        message(STATUS "Pellora no longer reads the data that an earlier install left in ${earlier}; "
+                       "it can be deleted, and the saves beside it are kept")
+    endif()
+]])

@@ -43,8 +43,20 @@ jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 # build <preset> <its folder> [target]
 build() {
-    [[ -e $2/build.ninja ]] || cmake --preset "$1" --log-level=WARNING
+    forget_a_moved_cache "$2"
+    [[ -e $2/build.ninja && -e $2/CMakeCache.txt ]] || cmake --preset "$1" --log-level=WARNING
     cmake --build --preset "$1" --parallel "$jobs" --target "${3:-all}"
+}
+
+# The cache of a clone that was moved or renamed names the old place: CMake refuses it, and the build's rules
+# would write there. So that folder is configured afresh, as CMake asks.
+forget_a_moved_cache() {
+    local made_in
+    [[ -e $1/CMakeCache.txt ]] || return 0
+    made_in=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$1/CMakeCache.txt")
+    [[ $made_in != "$(pwd -P)/$1" ]] || return 0
+    echo "$1 was configured in $made_in; configuring it again here"
+    rm -rf "$1/CMakeCache.txt" "$1/CMakeFiles"
 }
 
 run_tests() {

@@ -1,4 +1,4 @@
-// The game installed as a player installs it, into a prefix that is then moved.
+// The game installed as a player installs it: into a prefix that is then moved, and into ~/.local.
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "program/virtual_screen.hpp"
 
@@ -45,12 +46,16 @@ std::string entryValue(const std::string& entry, const std::string& key) {
     return entry.substr(from, entry.find('\n', from) - from);
 }
 
+void install(const fs::path& prefix) {
+    Process install({PELLORA_CMAKE, "--install", PELLORA_BUILD_FOLDER, "--prefix", prefix});
+    ASSERT_EQ(install.wait(), 0) << install.output() << install.errors();
+}
+
 class Installed : public testing::Test {
 protected:
     void SetUp() override {
         const fs::path first = folder.path() / "first";
-        Process install({PELLORA_CMAKE, "--install", PELLORA_BUILD_FOLDER, "--prefix", first});
-        ASSERT_EQ(install.wait(), 0) << install.output() << install.errors();
+        ASSERT_NO_FATAL_FAILURE(install(first));
         fs::create_directories(prefix.parent_path());
         fs::rename(first, prefix);
     }
@@ -80,7 +85,7 @@ TEST_F(Installed, TheMenuEntryIsValidAndNamesTheProgramAndItsIcon) {
 TEST_F(Installed, TheMovedGameServesItsOwnDataAndReachesItsHomeScreen) {
     // In the installed copy only, one playlist's picture becomes another's: what the game fetches tells
     // which copy it serves.
-    const fs::path served = prefix / "share/pellora/resources/stand_ins/catalogue/files";
+    const fs::path served = prefix / "share/games/pellora/stand_ins/catalogue/files";
     fs::copy_file(served / "5/thumbnail.png", served / "6/thumbnail.png",
                   fs::copy_options::overwrite_existing);
 
@@ -98,6 +103,57 @@ TEST_F(Installed, TheMovedGameServesItsOwnDataAndReachesItsHomeScreen) {
 
     game.signal(SIGTERM);
     EXPECT_EQ(game.wait(), 0) << game.errors();
+}
+
+/// The names of the files that are not the same in both.
+std::vector<std::string> changes(const FolderContent& before, const FolderContent& after) {
+    std::vector<std::string> names;
+    for (const auto& [name, content] : before) {
+        const auto found = after.find(name);
+        if (found == after.end() || found->second != content) names.push_back(name);
+    }
+    for (const auto& [name, content] : after) {
+        if (!before.contains(name)) names.push_back(name);
+    }
+    return names;
+}
+
+/// Installed as the README says, into ~/.local, and played with the saves in their default folder.
+class InstalledAtHome : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(install(home / ".local")); }
+
+    /// Until the home screen has fetched its pictures, and then ended as the desktop ends it.
+    void play() {
+        const VirtualScreen screen;
+        Process game({home / ".local/bin/pellora"},
+                     {screen.variable(), "HOME=" + home.string(), "XDG_DATA_HOME="});
+        ASSERT_TRUE(eventually([&] { return exists(saves / "songs/6/thumbnail.png") || !game.running(); }));
+        ASSERT_TRUE(game.running()) << game.errors();
+        EXPECT_TRUE(eventually([&] { return screen.isPainted(screen.findWindow()); }));
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.wait(), 0) << game.errors();
+    }
+
+    const TemporaryFolder folder{fs::path(PELLORA_BUILD_FOLDER)};
+    const fs::path home = folder.path() / "home";
+    const fs::path saves = home / ".local/share/pellora";
+};
+
+TEST_F(InstalledAtHome, ClearingTheSavesLeavesAGameThatStartsAfresh) {
+    ASSERT_NO_FATAL_FAILURE(play());
+    ASSERT_TRUE(exists(saves / "quiz_profile"));
+    fs::remove_all(saves);
+    ASSERT_NO_FATAL_FAILURE(play());
+    EXPECT_TRUE(exists(saves / "quiz_profile"));
+}
+
+TEST_F(InstalledAtHome, InstallingAgainOverAPlayedGameChangesNoSave) {
+    ASSERT_NO_FATAL_FAILURE(play());
+    const FolderContent played = readFolder(saves);
+    ASSERT_TRUE(played.contains("songs/song_categories"));
+    ASSERT_NO_FATAL_FAILURE(install(home / ".local"));
+    EXPECT_THAT(changes(played, readFolder(saves)), testing::IsEmpty());
 }
 
 }  // namespace

@@ -115,5 +115,15 @@ TEST_F(InAWindow, TheAppHearsOfEverythingThePlayerDoes) {
     EXPECT_EQ(app.output(), heard + "exit\n");
 }
 
+TEST_F(InAWindow, ALocaleWithoutTextsIsToldAndStillGivenToTheApp) {
+    Process app({PELLORA_ECHO_APP, "--documents", documents.path(), "--locale", "xx_YY"},
+                {screen.variable()});
+    ASSERT_TRUE(app.waitForOutput("xx_YY false\nstart\n")) << app.output() << app.errors();
+    app.signal(SIGTERM);
+    EXPECT_EQ(app.wait(), 0);
+    EXPECT_EQ(app.errors(),
+              "pellora: xx_YY: there are no texts in xx, so the game speaks English, in the country YY\n");
+}
+
 }  // namespace
 }  // namespace support

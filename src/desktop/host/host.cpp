@@ -13,6 +13,7 @@
 #include "desktop/host/devices.hpp"
 #include "desktop/host/documents_lock.hpp"
 #include "desktop/host/input.hpp"
+#include "desktop/host/locale.hpp"
 #include "desktop/host/machine.hpp"
 #include "desktop/host/options.hpp"
 #include "desktop/host/start_error.hpp"
@@ -42,11 +43,11 @@ void keepTheHeapSmall() {
     mallopt(M_ARENA_MAX, 1);
 }
 
-/// Beside the program in the build folder; once installed, in the prefix's share/, wherever the prefix was
-/// moved. Not share/pellora itself: installed into ~/.local, that is the default folder of the saves.
+/// Beside the program in the build folder; once installed, in the prefix's share/games, wherever the prefix
+/// was moved. Nowhere in share/pellora: installed into ~/.local, that is the default folder of the saves.
 fs::path findResources() {
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
-    const std::array places{program / "resources", program.parent_path() / "share/pellora/resources"};
+    const std::array places{program / "resources", program.parent_path() / "share/games/pellora"};
     const auto found = std::ranges::find_if(places, [](const fs::path& place) {
         std::error_code ignored;
         return fs::is_directory(place, ignored);
@@ -119,6 +120,8 @@ void run(const Options& options, const HostedApp& hosted) {
                      .open = withLocalPages(programOpener(), services.port())},
                     files, console);
     Input input(window, machine);
+    // Only now: a start that fails says nothing but why.
+    if (const auto told = unfollowedLocale(options.locale)) fmt::print(stderr, "pellora: {}\n", *told);
 
     const auto app = hosted.create(machine.platform());
     machine.start();

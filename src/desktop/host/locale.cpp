@@ -1,6 +1,10 @@
 #include "desktop/host/locale.hpp"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
+
+#include "desktop/stand_ins/sheet_words.hpp"
 
 namespace desktop {
 namespace {
@@ -36,6 +40,17 @@ std::string systemLocale() {
         if (value != nullptr && *value != '\0') return value;
     }
     return {};
+}
+
+std::optional<std::string> unfollowedLocale(std::string_view name) {
+    if (name.empty()) return {};
+    const auto parsed = parseLocale(name);
+    // The system's sheets speak each language that the game has texts in; in any other, both speak English.
+    if (parsed && SheetWords::spoken(parsed->language) != nullptr) return {};
+    const Locale used = parsed.value_or(Locale{});
+    const std::string problem = parsed ? fmt::format("there are no texts in {}", parsed->language)
+                                       : "it is not a locale such as fr_FR";
+    return fmt::format("{}: {}, so the game speaks English, in the country {}", name, problem, used.country);
 }
 
 }  // namespace desktop

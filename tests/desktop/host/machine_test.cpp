@@ -141,5 +141,21 @@ TEST(LocaleNames, GiveALanguageAndACountry) {
     for (const auto& [name, locale] : cases) EXPECT_EQ(parseLocale(name), locale) << name;
 }
 
+TEST(LocaleNames, ThatTheDeviceCannotFollowAreToldWithTheLanguageAndCountryItTakes) {
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
+        {"xx_YY", "xx_YY: there are no texts in xx, so the game speaks English, in the country YY"},
+        {"es_MX.UTF-8",
+         "es_MX.UTF-8: there are no texts in es, so the game speaks English, in the country MX"},
+        {"zh_Hans_CN",
+         "zh_Hans_CN: it is not a locale such as fr_FR, so the game speaks English, in the country GB"},
+        {"ru_UA", {}},
+        {"de-ch", {}},
+        {"en_ZZ", {}},
+        {"C.UTF-8", {}},
+        {"", {}},
+    };
+    for (const auto& [name, told] : cases) EXPECT_EQ(unfollowedLocale(name), told) << name;
+}
+
 }  // namespace
 }  // namespace desktop
