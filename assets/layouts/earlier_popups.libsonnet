@@ -75,8 +75,8 @@ function(device)
   // Its tip in the remove button's corner, under the button; there is no room above it that holds no tile.
   local removeArrow = curved({ x: lastX - tile.w / 2 + 0.5, y: secondRowTop + 2.5 }, 0.8, xScale=-1);
   // Up the side of the first slot, from below the second row's reach.
-  local takeBackScale = 0.7;
-  local takeBackTip = { x: -slot / 2 - 2.5, y: rackSecondRowTop - firstSlot.y - 0.5 - 44 * takeBackScale };
+  local takeBackScale = 0.5;
+  local takeBackTip = { x: -slot / 2 - 6, y: rackSecondRowTop - firstSlot.y - 0.5 - 44 * takeBackScale };
   local takeBackArrow = curved(takeBackTip, takeBackScale, -1, -1);
   local relative(arrow) = { x: firstSlot.x + arrow.x, y: firstSlot.y + arrow.y };
 

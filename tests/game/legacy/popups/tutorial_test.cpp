@@ -115,13 +115,13 @@ TEST_F(EarlierTutorial, ItsCardsHideNoControlAndATapThroughThemPressesNothing) {
     for (const auto& [step, target] : steps) {
         const std::string overlayName = "tuto" + std::to_string(step);
         ASSERT_EQ(overlay(), overlayName);
-        const Bounds card = findNamed("card_" + std::to_string(step)).bounds();
+        const Bounds card = findNamed("hint_card").bounds();
         for (const std::string& name : inSight) {
             if (!showsNamed(name)) continue;  // The first step's record.
             const Bounds place = findNamed(name).bounds();
             EXPECT_FALSE(place.left < card.right && card.left < place.right && place.top < card.bottom &&
                          card.top < place.bottom)
-                << "card_" << step << " hides " << name;
+                << overlayName << "'s card hides " << name;
         }
 
         using enum MusicManager::Phase;
