@@ -39,12 +39,13 @@ local songRecord(playlist) = function(index, song) {
 
 local json(value) = std.manifestJsonEx(value, '  ');
 
-// The service names the playlists in the language of the country that asks; the game ships with English.
+// The service names the playlists in the language of the country that asks. The game ships with the first,
+// named in every language, so that a first launch names it in the player's own before the service answers.
 {
   ['categories_' + language + '.json']: json({ categories: std.makeArray(std.length(playlists), playlistRecord(language)) })
   for language in std.objectFields(playlists[0].names)
 } + {
-  'shipped_categories.json': json([playlistRecord('en')(0)]),
+  'shipped_categories.json': json([playlistRecord('en')(0) { names: playlists[0].names }]),
 } + {
   ['songs_' + playlist.id + '.json']: json({ elements: std.mapWithIndex(songRecord(playlist), playlist.songs) })
   for playlist in playlists

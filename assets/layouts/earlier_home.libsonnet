@@ -15,7 +15,8 @@ function(device)
   local inPopup(name) = placeOf(unlock(device).popup_buy, name);
   local grid = home(device)['scripts.menu_scene'];
   local covers = unlock(device)['scripts.menu_scene'].cover_popup_buy;
-  local congratsRoom = [frame for frame in unlock(device).popup_buy if frame._name == 'playlist_page'][0].y_congrats;
+  // The current page leaves room above it for two lines of congratulation; the end form's three need more.
+  local congratsRoom = 20;
   local coversBelowCongrats = covers { y: covers.y + congratsRoom };
 
   // The coach mark is placed from the top of the screen, and must lie exactly over the first tile.

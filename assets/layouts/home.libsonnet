@@ -12,6 +12,9 @@ function(device)
   // The coach mark puts its tile half a tile and 5 below the first cell, measured from the top of
   // the screen rather than of the grid. This offset makes the real tile lie exactly under it.
   local coverY = tile / 2 + 5 - c.topBarHeight;
+  // A badge sits inside its tile's corner, where the coach mark's tile hides it whole: dimmed, any part of
+  // it beyond the tile would show as a dark blot.
+  local badgeInset = 14 + 3;
 
   local grid = {
     scrollview_categories: box(0, c.topBarHeight, device.w, device.h - c.topBarHeight - stripHeight),
@@ -20,7 +23,7 @@ function(device)
     lip_categories: box(0, coverY + 3 + (tile - sizes.playlistLip) / 2, tile, sizes.playlistLip)
                     { path: c.path('home_categories/cover_lip') },
     titre_categories: { x: 0, y: coverY + tile / 2 + 17, maxWidth: columnStep - 10 },
-    badge_categories: box(tile / 2 - 8, coverY - tile / 2 + 8, 28, 28) { x_offset: 0, y_offset: 0, font_size: 13, maxWidth: 20 },
+    badge_categories: box(tile / 2 - badgeInset, coverY - tile / 2 + badgeInset, 28, 28) { x_offset: 0, y_offset: 0, font_size: 13, maxWidth: 20 },
     arrow_tuto: box(9, 94, 40, 48),
     text_tuto: c.hint { x_decalage: 36, y_decalage: 14, w: 192, anchorX: 0, font_size: self.fontSize },
   };

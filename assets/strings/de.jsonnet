@@ -29,7 +29,7 @@
   // Playing
   type_song: 'Songtitel',
   type_artist: 'Interpret',
-  btn_next: 'Skippen',
+  btn_next: 'Weiter',
   '30s': '30 Sek.',
   pb_sample_song: 'Dieser Song läuft leider nicht.\nDas Level geht aufs Haus!',
   music_once: 'Hör dir den Song erst einmal an!',
@@ -91,6 +91,9 @@
   promo_cancel: 'Nein, danke',
   title_720cred: 'Willkommen zurück!',
   body_720cred: 'Danke, dass du von Anfang an dabei bist. Hier sind 720 Münzen!',
+  // A damaged save (%s is the name of its copy, or a name to a line)
+  save_kept_title: 'Ein Teil deines Spielstands war beschädigt',
+  save_kept_body: 'Er ließ sich nicht lesen und beginnt von vorn.\nDie beschädigte Kopie heißt:\n%s',
 
   // Free coins (an amount stands between incentive_2 and incentive_3)
   free_credits: 'Gratis-Münzen',
@@ -110,7 +113,7 @@
   fb_select_all: 'Alle wählen',
   SEARCH: 'Suchen',
   failed_invite: 'Fast geschafft! Lade noch %d ein, um deine Münzen zu bekommen.',
-  failed_share: 'Es wurde nichts geteilt.\nNoch ein Versuch?',
+  failed_share: 'Es wurde nichts geteilt.\nVersuch es später noch mal.',
 
   // Premium (each prem_N_1 and prem_N_2 are the two lines of one sentence)
   prem_btn: 'Premium holen',

@@ -92,6 +92,9 @@
   promo_cancel: 'No, thanks',
   title_720cred: 'Welcome back!',
   body_720cred: 'Thanks for being with us from the start. Here are 720 coins!',
+  // A damaged save (%s is the name of its copy, or a name to a line)
+  save_kept_title: 'Part of your saved game was damaged',
+  save_kept_body: 'It could not be read, so that part starts afresh.\nThe damaged copy is called:\n%s',
 
   // Free coins (an amount stands between incentive_2 and incentive_3)
   free_credits: 'Free coins',
@@ -111,7 +114,7 @@
   fb_select_all: 'Select all',
   SEARCH: 'Search',
   failed_invite: 'Almost there! Invite %d more to earn your coins.',
-  failed_share: 'Nothing was shared.\nWant to try again?',
+  failed_share: 'Nothing was shared.\nYou can try again later.',
 
   // Premium (each prem_N_1 and prem_N_2 are the two lines of one sentence)
   prem_btn: 'Go Premium',

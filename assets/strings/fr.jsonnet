@@ -91,6 +91,9 @@
   promo_cancel: 'Non merci',
   title_720cred: 'Content de te revoir !',
   body_720cred: 'Merci d’être là depuis le début. Voici 720 pièces !',
+  // A damaged save (%s is the name of its copy, or a name to a line)
+  save_kept_title: 'Une partie de ta sauvegarde était abîmée',
+  save_kept_body: 'Elle n’a pas pu être lue et repart de zéro.\nLa copie abîmée s’appelle :\n%s',
 
   // Free coins (an amount stands between incentive_2 and incentive_3)
   free_credits: 'Pièces gratuites',
@@ -110,7 +113,7 @@
   fb_select_all: 'Tout cocher',
   SEARCH: 'Rechercher',
   failed_invite: 'Presque ! Invites-en encore %d pour gagner tes pièces.',
-  failed_share: 'Rien n’a été partagé.\nTu réessaies ?',
+  failed_share: 'Rien n’a été partagé.\nTu pourras réessayer plus tard.',
 
   // Premium (each prem_N_1 and prem_N_2 are the two lines of one sentence)
   prem_btn: 'Passer Premium',

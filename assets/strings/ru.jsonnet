@@ -91,6 +91,9 @@
   promo_cancel: 'Нет, спасибо',
   title_720cred: 'С возвращением!',
   body_720cred: 'Спасибо, что ты с нами с самого начала. Держи 720 монет!',
+  // A damaged save (%s is the name of its copy, or a name to a line)
+  save_kept_title: 'Часть сохранённой игры повреждена',
+  save_kept_body: 'Её не удалось прочитать, и она начинается заново.\nПовреждённая копия называется:\n%s',
 
   // Free coins (an amount stands between incentive_2 and incentive_3)
   free_credits: 'Бесплатные монеты',
@@ -110,7 +113,7 @@
   fb_select_all: 'Выбрать всех',
   SEARCH: 'Поиск',
   failed_invite: 'Почти! Пригласи ещё %d, чтобы получить монеты.',
-  failed_share: 'Поделиться не получилось.\nПопробуешь ещё раз?',
+  failed_share: 'Поделиться не получилось.\nМожно попробовать позже.',
 
   // Premium (each prem_N_1 and prem_N_2 are the two lines of one sentence)
   prem_btn: 'Купить Премиум',

@@ -56,11 +56,26 @@ protected:
         std::ofstream(documents / "quiz_profile") << Json::object({{"credits", savings}}).dump();
     }
 
-    /// `limits` are those of prlimit. The console goes nowhere, so that they meet only the saves.
-    Process launch(const std::string& limits = "") const {
-        return Process({"sh", "-c", fmt::format(R"(exec prlimit --core=0 {} "$@" >/dev/null)", limits), "sh",
-                        PELLORA_PROGRAM, "--documents", documents},
-                       {"SDL_VIDEODRIVER=offscreen", "MESA_SHADER_CACHE_DISABLE=true"});
+    enum class TooLarge { Ends, Fails };
+
+    /// `limits` are those of prlimit. The console goes nowhere, so that they meet only the saves. A write
+    /// past the limit on the size of files ends the program, or only fails.
+    Process launch(const std::string& limits = "", TooLarge tooLarge = TooLarge::Ends) const {
+        const char* ignoring = tooLarge == TooLarge::Fails ? "trap '' XFSZ; " : "";
+        return Process(
+            {"sh", "-c", fmt::format(R"({}exec prlimit --core=0 {} "$@" >/dev/null)", ignoring, limits), "sh",
+             PELLORA_PROGRAM, "--documents", documents},
+            {"SDL_VIDEODRIVER=offscreen", "MESA_SHADER_CACHE_DISABLE=true"});
+    }
+
+    /// Waiting for the game to finish, with product `product`, as many as `count`.
+    void leaveUnfinished(int count, const std::string& product) const {
+        Json unfinished = Json::array();
+        for (int id = 1; id <= count; ++id) {
+            unfinished.push(Json::object({{"id", std::to_string(id)}, {"product", product}}));
+        }
+        std::ofstream(documents / ledger)
+            << Json::object({{"lastId", count}, {"unfinished", unfinished}}).dump();
     }
 
     int fileCount() const {
@@ -117,6 +132,7 @@ protected:
 
     TemporaryFolder folder;
     const fs::path documents = folder.path() / "documents";
+    const std::string ledger = "stand_in_store.json";
 
 private:
     std::set<std::string> served_;
@@ -157,14 +173,8 @@ TEST_F(Killed, InTheMiddleOfAWriteNoFileIsLeftCutShort) {
 TEST_F(Killed, BetweenCreditingAPurchaseAndFinishingItPaysItOnlyOnce) {
     constexpr int payments = 300;
     constexpr int pack = 350;
-    const std::string ledger = "stand_in_store.json";
     resetDocuments();
-    Json unfinished = Json::array();
-    for (int id = 1; id <= payments; ++id) {
-        unfinished.push(Json::object({{"id", std::to_string(id)}, {"product", "cred350"}}));
-    }
-    std::ofstream(documents / ledger)
-        << Json::object({{"lastId", payments}, {"unfinished", unfinished}}).dump();
+    leaveUnfinished(payments, "cred350");
 
     Process killed = launch("--fsize=4096");
     EXPECT_EQ(killed.wait(), signalStatusBase + SIGXFSZ) << killed.errors();
@@ -179,6 +189,35 @@ TEST_F(Killed, BetweenCreditingAPurchaseAndFinishingItPaysItOnlyOnce) {
     game.signal(SIGTERM);
     EXPECT_EQ(game.wait(), 0) << game.errors();
     EXPECT_EQ(saved("quiz_profile")["credits"].integer(), savings + payments * pack);
+}
+
+// The store's record is too long to be written again, so that no purchase it finishes stays finished: every
+// payment comes back at the next start, however many the game has credited.
+TEST_F(Killed, WhileTheStoreCannotRecordThatAnyIsFinishedEachPaymentIsPaidOnce) {
+    constexpr int payments = 300;
+    constexpr int pack = 350;
+    constexpr int creditedBeforeTheKill = 100;
+    resetDocuments();
+    leaveUnfinished(payments, "cred350");
+    const auto packsSaved = [&] {
+        return (saved("quiz_profile")["credits"].integer().value_or(0) - savings) / pack;
+    };
+
+    Process killed = launch("--fsize=4096", TooLarge::Fails);
+    await(killed, [&] { return packsSaved() >= creditedBeforeTheKill; });
+    killed.signal(SIGKILL);
+    killed.wait();
+    ASSERT_LT(packsSaved(), payments) << "the kill came after the last payment";
+    ASSERT_EQ(saved(ledger)["unfinished"].items().size(), payments);
+
+    Process game = launch();
+    await(game, [&] {
+        const Json left = saved(ledger)["unfinished"];
+        return left.isArray() && left.items().empty();
+    });
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+    EXPECT_EQ(packsSaved(), payments);
 }
 
 }  // namespace

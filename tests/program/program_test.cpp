@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/json.hpp"
 
 #include "desktop/host/documents_lock.hpp"
 #include "program/virtual_screen.hpp"
@@ -51,6 +57,72 @@ TEST(Program, HelpAndVersionNeedNoDisplay) {
         Process program({PELLORA_PROGRAM, option});
         EXPECT_EQ(program.wait(), 0);
         EXPECT_THAT(program.output(), HasSubstr(answer));
+    }
+}
+
+// For root, permissions stand in the way of nothing: the game runs as an ordinary user.
+TEST(Program, ASaveThatItMayNotReadStopsTheStartAndIsLeftAsItIs) {
+    namespace fs = std::filesystem;
+    using engine::Json;
+    if (geteuid() != 0) GTEST_SKIP() << "only root can run the game as another user";
+    const auto asNobody = [](std::vector<std::string> command) {
+        command.insert(command.begin(), {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"});
+        return Process(command, {"SDL_VIDEODRIVER=offscreen", "MESA_SHADER_CACHE_DISABLE=true"});
+    };
+    const std::string resources = fs::path(PELLORA_PROGRAM).parent_path() / "resources";
+    if (Process reach = asNobody({"sh", "-c", R"("$0" --version && ls -R "$1")", PELLORA_PROGRAM, resources});
+        reach.wait() != 0) {
+        GTEST_SKIP() << "an ordinary user cannot run the program here: " << reach.errors();
+    }
+    const TemporaryFolder folder;
+    fs::permissions(folder.path(), fs::perms::others_exec, fs::perm_options::add);
+    const fs::path documents = folder.path() / "documents";
+    const auto read = [&](const std::string& name) {
+        std::ifstream file(documents / name);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+
+    const std::string profile = Json::object({{"credits", 777}, {"tutorial", false}}).dump();
+    const std::string progress =
+        Json::object({{"3", Json::object({{"unlocked", true}, {"level", 3}})}}).dump();
+    struct Case {
+        const char* blocked;
+        const char* save;
+        const std::string& content;
+    };
+    for (const auto& [blocked, save, content] :
+         {Case{"quiz_profile", "quiz_profile", profile},
+          Case{"songs/categories_save", "songs/categories_save", progress},
+          Case{"songs", "songs/categories_save", progress}}) {
+        SCOPED_TRACE(blocked);
+        fs::remove_all(documents);
+        fs::create_directories(documents / "songs");
+        std::ofstream(documents / "quiz_profile") << profile;
+        std::ofstream(documents / "songs/categories_save") << progress;
+        for (const auto& entry : fs::recursive_directory_iterator(documents)) {
+            ASSERT_EQ(chown(entry.path().c_str(), 65534, 65534), 0);
+        }
+        ASSERT_EQ(chown(documents.c_str(), 65534, 65534), 0);
+        fs::permissions(documents / blocked, fs::perms::none);
+
+        Process refused = asNobody({PELLORA_PROGRAM, "--documents", documents});
+        EXPECT_EQ(refused.wait(), 1);
+        EXPECT_THAT(refused.errors(), HasSubstr("cannot read the saved game " + (documents / save).string() +
+                                                ": Permission denied"));
+        EXPECT_EQ(std::ranges::count(refused.errors(), '\n'), 1) << refused.errors();
+        EXPECT_EQ(read(save), content);
+
+        // Once it may read the save again, the game goes on from it.
+        fs::permissions(documents / blocked, fs::is_directory(documents / blocked)
+                                                 ? fs::perms::owner_all
+                                                 : fs::perms::owner_read | fs::perms::owner_write);
+        fs::remove(documents / "device_id");
+        Process game = asNobody({PELLORA_PROGRAM, "--documents", documents});
+        ASSERT_TRUE(eventually([&] { return exists(documents / "device_id") || !game.running(); }));
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.wait(), 0) << game.errors();
+        EXPECT_EQ(Json::parse(read("quiz_profile")).value_or(Json())["credits"].integer(), 777);
+        EXPECT_EQ(Json::parse(read("songs/categories_save")).value_or(Json())["3"]["level"].integer(), 3);
     }
 }
 

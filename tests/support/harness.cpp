@@ -43,15 +43,16 @@ void Harness::State::print(std::string_view line) {
     if (std::getenv("PELLORA_CONSOLE") != nullptr) std::cout << line << '\n';
 }
 
-bool Harness::State::open(const std::string& address) {
-    if (!browserWorks) return false;
+desktop::Handover Harness::State::open(const std::string& address) {
+    if (opener) return opener(address);
+    if (!browserWorks) return desktop::Handover::settled(address, false);
     if (address.starts_with(mailScheme)) {
         mails.push_back(mailOf(address));
     } else {
         openedUrls.push_back(address);
     }
     machine->setFocused(false);
-    return true;
+    return desktop::Handover::settled(address, true);
 }
 
 Harness::Harness() : state_(std::make_unique<State>()) {
@@ -205,6 +206,10 @@ std::vector<std::string>& Harness::missingAssets() {
 
 void Harness::setBrowserWorks(bool works) {
     state_->browserWorks = works;
+}
+
+void Harness::setOpener(desktop::Opener opener) {
+    state_->opener = std::move(opener);
 }
 
 bool Harness::exitRequested() {

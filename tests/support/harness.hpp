@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "desktop/stand_ins/file_analytics.hpp"
+#include "desktop/system/opener.hpp"
 #include "engine/device/device_info.hpp"
 #include "engine/device/dialogs.hpp"
 #include "engine/display/display.hpp"
@@ -135,6 +136,8 @@ public:
     std::vector<std::string>& missingAssets();
     /// Whether the device can open addresses and mails; by default it can.
     void setBrowserWorks(bool works);
+    /// Addresses and mails go to this in place of the device's own way.
+    void setOpener(desktop::Opener opener);
     bool exitRequested();
 
     // The documents, whether the device is on or off.

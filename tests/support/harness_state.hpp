@@ -12,7 +12,7 @@ namespace support {
 
 struct Harness::State : engine::Console {
     void print(std::string_view line) override;
-    bool open(const std::string& address);
+    desktop::Handover open(const std::string& address);
 
     DeviceSetup setup;
     TemporaryFolder folder;
@@ -26,6 +26,7 @@ struct Harness::State : engine::Console {
     std::size_t frames = 0;
     engine::Point finger;
     bool browserWorks = true;
+    desktop::Opener opener;
 
     std::vector<std::string> consoleLines;
     std::vector<desktop::AnalyticsEvent> analyticsEvents;

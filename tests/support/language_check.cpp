@@ -119,15 +119,7 @@ void addServices(Phrases& phrases, Harness& harness, const std::string& language
     const auto names = [&](const std::string& inCountry) {
         return fieldsOf(ask(files, "/catalogue/api/get_categories/" + inCountry)["categories"], "id", "name");
     };
-    auto englishNames = names(std::string(englishCountry));
-    // Until the catalogue first answers, behind its loading overlay, the playlist that ships with the game
-    // has no name but the one it ships with.
-    if (harness.showsNamed("loading_popup")) {
-        for (const auto& [id, name] : fieldsOf(files.readJson("songs/song_categories"), "id", "name")) {
-            englishNames.erase(id);
-        }
-    }
-    addReplies(phrases, englishNames, names(country));
+    addReplies(phrases, names(std::string(englishCountry)), names(country));
 
     const auto promotions = [&](std::string_view inLanguage, std::string_view field) {
         const auto target = fmt::format("/maker/analytics/api/crosspromo/16/{}/{}/1/1", country, inLanguage);

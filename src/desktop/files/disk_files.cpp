@@ -48,18 +48,32 @@ bool staysInside(const std::string& name) {
     return true;
 }
 
-std::optional<std::string> readRegularFile(const fs::path& path) {
+std::string systemWords(int error) {
+    return std::generic_category().message(error);
+}
+
+/// `failure`, when given, learns why a file gives nothing: nothing when there is no such file, nor a folder
+/// that could hold it.
+std::optional<std::string> readRegularFile(const fs::path& path, std::string* failure = nullptr) {
+    const auto fail = [&](std::string why) -> std::optional<std::string> {
+        if (failure != nullptr) *failure = std::move(why);
+        return {};
+    };
     // Without O_NONBLOCK, opening a named pipe would wait for a writer.
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     struct stat status {};
-    if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    if (!file.isOpen()) return fail(errno == ENOENT || errno == ENOTDIR ? "" : systemWords(errno));
+    if (::fstat(file.get(), &status) != 0) return fail(systemWords(errno));
+    if (S_ISDIR(status.st_mode)) return fail(systemWords(EISDIR));
+    if (!S_ISREG(status.st_mode)) return fail("not a regular file");
 
     std::string content(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t done = 0;
     while (done < content.size()) {
         const ssize_t count = ::read(file.get(), content.data() + done, content.size() - done);
         if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return {};
+        if (count < 0) return fail(systemWords(errno));
+        if (count == 0) return fail("it ends before its size");
         done += static_cast<std::size_t>(count);
     }
     return content;
@@ -139,6 +153,13 @@ std::optional<std::string> DiskFiles::read(const engine::FileRef& file) const {
     return path ? readRegularFile(*path) : std::nullopt;
 }
 
+std::string DiskFiles::readFailure(const engine::FileRef& file) const {
+    const auto path = locate(file);
+    std::string failure;
+    if (path) readRegularFile(*path, &failure);
+    return failure;
+}
+
 bool DiskFiles::write(const engine::FileRef& file, std::string_view content, Access access) {
     const auto path = locateWritable(file);
     if (!path || !path->has_filename()) return false;
@@ -159,7 +180,7 @@ bool DiskFiles::write(const engine::FileRef& file, std::string_view content, Acc
 engine::Files::Removal DiskFiles::remove(const engine::FileRef& file) {
     const auto path = locateWritable(file);
     if (!path) return {"not a file that the app may remove"};
-    if (::unlink(path->c_str()) != 0) return {std::generic_category().message(errno)};
+    if (::unlink(path->c_str()) != 0) return {systemWords(errno)};
     syncFolder(path->parent_path());
     return {};
 }

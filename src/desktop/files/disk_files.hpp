@@ -20,6 +20,7 @@ public:
     bool exists(const engine::FileRef& file) const override;
     std::optional<std::uintmax_t> size(const engine::FileRef& file) const override;
     std::optional<std::string> read(const engine::FileRef& file) const override;
+    std::string readFailure(const engine::FileRef& file) const override;
     bool write(const engine::FileRef& file, std::string_view content, Access access = Access::Usual) override;
     Removal remove(const engine::FileRef& file) override;
     bool makeFolder(const engine::FileRef& folder) override;

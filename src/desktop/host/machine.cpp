@@ -125,6 +125,7 @@ const engine::Platform& Machine::platform() const {
 }
 
 void Machine::step(engine::Millis elapsed) {
+    parts_->dialogs.checkHandovers();
     if (parts_->outsideFor && parts_->focused) {
         *parts_->outsideFor += elapsed;
         if (*parts_->outsideFor >= focusPatience) {

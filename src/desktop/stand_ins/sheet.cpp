@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/utf8.hpp"
 #include "engine/display/display.hpp"
 #include "engine/display/shape.hpp"
 #include "engine/display/text.hpp"
@@ -51,6 +52,7 @@ constexpr double buttonRadius = 10;
 constexpr double buttonFontSize = 15;
 constexpr double labelMargin = 8;
 constexpr double halfButtonWidth = (innerWidth - gap) / 2;
+constexpr double messageFontSize = 14;
 constexpr double recordRadius = 62;
 constexpr double barHeight = 8;
 
@@ -70,6 +72,74 @@ double heightOfButtons(const engine::Display& display, const std::vector<std::st
     return static_cast<double>(rows) * (buttonHeight + lip + gap);
 }
 
+/// Stacked, the buttons keep their order, but for the way back, which goes last.
+int rowOf(const SheetContent& content, int index) {
+    const auto cancel = content.cancelButton;
+    if (!cancel || *cancel < 0 || *cancel >= std::ssize(content.buttons)) return index;
+    if (index == *cancel) return static_cast<int>(content.buttons.size()) - 1;
+    return index > *cancel ? index - 1 : index;
+}
+
+/// An address reads on after these, or after a run of them, as in "//".
+bool breaksAfter(std::string_view character) {
+    return character == "/" || character == "." || character == "?" || character == "&";
+}
+
+/// Greedy: each line takes as many pieces as fit. A piece wider than a line is cut where it must be.
+std::vector<std::string> linesOf(const engine::Display& display, const std::vector<std::string>& pieces,
+                                 double width) {
+    const auto fits = [&](const std::string& text) {
+        return display.textWidth(text, regularFont, messageFontSize) <= width;
+    };
+    std::vector<std::string> lines(1);
+    for (const std::string& piece : pieces) {
+        if (fits(lines.back() + piece)) {
+            lines.back() += piece;
+            continue;
+        }
+        if (!lines.back().empty()) lines.emplace_back();
+        for (auto& character : engine::utf8::characters(piece)) {
+            if (!lines.back().empty() && !fits(lines.back() + character)) lines.emplace_back();
+            lines.back() += character;
+        }
+    }
+    return lines;
+}
+
+/// The address on as few lines as it needs, broken after "/", ".", "?" or "&", and with the lines as even
+/// as those breaks allow, so that none is left with a character or two.
+std::string addressInLines(const engine::Display& display, std::string_view address, double width) {
+    const auto characters = engine::utf8::characters(address);
+    std::vector<std::string> pieces(1);
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        pieces.back() += characters[at];
+        const bool runEnds = at + 1 == characters.size() || !breaksAfter(characters[at + 1]);
+        if (breaksAfter(characters[at]) && runEnds && at + 1 < characters.size()) pieces.emplace_back();
+    }
+
+    std::vector<std::string> lines = linesOf(display, pieces, width);
+    // The narrowest width that needs no more lines gives the most even ones.
+    double narrow = 0;
+    double wide = width;
+    constexpr double precision = 1;
+    while (lines.size() > 1 && wide - narrow > precision) {
+        const double middle = (narrow + wide) / 2;
+        auto tried = linesOf(display, pieces, middle);
+        if (tried.size() > lines.size() || std::ranges::any_of(tried, [&](const std::string& line) {
+                return display.textWidth(line, regularFont, messageFontSize) > middle;
+            })) {
+            narrow = middle;
+        } else {
+            wide = middle;
+            lines = std::move(tried);
+        }
+    }
+
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
 }  // namespace
 
 Sheet::Sheet(engine::Display& display, const SheetContent& content, Closed closed)
@@ -86,8 +156,10 @@ Sheet::Sheet(engine::Display& display, const SheetContent& content, Closed close
     if (content.fullScreen) y = addRecord(y);
     y = addText(content.title, boldFont, 19, ink, y, maxTitleHeight);
     const double below = heightOfButtons(display, content.buttons) + barHeight + gap + padding;
-    y = addText(content.message, regularFont, 14, softInk, y,
+    y = addText(content.message, regularFont, messageFontSize, softInk, y,
                 display.height() - 2 * screenMargin - y - below);
+    y = addText(addressInLines(display, content.address, innerWidth), regularFont, messageFontSize, softInk,
+                y, display.height() - 2 * screenMargin - y - below);
     y += gap / 2;
     if (content.playTime) y = addProgressBar(*content.playTime, y);
     const double height = addButtons(content, y) - gap + padding;
@@ -155,7 +227,7 @@ double Sheet::addButtons(const SheetContent& content, double top) {
             box.w = halfButtonWidth;
             box.x = (index - 0.5) * (halfButtonWidth + gap);
         } else {
-            box.y += index * (buttonHeight + lip + gap);
+            box.y += rowOf(content, index) * (buttonHeight + lip + gap);
         }
         addButton(content, index, box);
     }
@@ -163,8 +235,10 @@ double Sheet::addButtons(const SheetContent& content, double top) {
 }
 
 void Sheet::addButton(const SheetContent& content, int index, Box box) {
-    const bool quiet = content.mainButton && *content.mainButton != index;
-    const Color color = quiet ? sand : teal;
+    const bool destructive = content.destructiveButton == index;
+    const bool standsOut = destructive || content.mainButton == index;
+    const bool quiet = (content.mainButton || content.destructiveButton) && !standsOut;
+    const Color color = destructive ? tomato : quiet ? sand : teal;
     const auto button = Group::create(card_, {box.x, box.y});
     Shape::rect(button, {0, lip, box.w, box.h}, lipOf(color), buttonRadius);
     const auto face = Group::create(button);

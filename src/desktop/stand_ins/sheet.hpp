@@ -15,9 +15,12 @@ struct SheetContent {
     std::string tag;  ///< A small label on the card's top edge that says who is speaking.
     std::string title;
     std::string message;
+    std::string address;  ///< Under the message, broken only where an address can be read on.
     std::vector<std::string> buttons;
-    std::optional<int> mainButton;  ///< The one that stands out; with none, all look alike.
-    bool fullScreen = false;        ///< Hides the app instead of dimming it.
+    std::optional<int> mainButton;         ///< The one that stands out; with none, all look alike.
+    std::optional<int> destructiveButton;  ///< Stands out as one that destroys something.
+    std::optional<int> cancelButton;       ///< The way back: last where the buttons are stacked.
+    bool fullScreen = false;               ///< Hides the app instead of dimming it.
     bool backKeyCloses = false;
     std::optional<engine::Millis> playTime;  ///< Fills a progress bar in this time, and then closes.
 };

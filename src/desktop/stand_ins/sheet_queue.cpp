@@ -1,12 +1,24 @@
 #include "desktop/stand_ins/sheet_queue.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace desktop {
 
-void SheetQueue::show(const engine::Owner& owner, SheetContent content, Sheet::Closed closed) {
-    entries_.push_back({&owner, std::move(content), owner.guard(std::move(closed))});
+SheetQueue::Ticket SheetQueue::show(const engine::Owner& owner, SheetContent content, Sheet::Closed closed) {
+    entries_.push_back({++lastTicket_, &owner, std::move(content), owner.guard(std::move(closed))});
     showFirst();
+    return lastTicket_;
+}
+
+void SheetQueue::replace(Ticket ticket, SheetContent content) {
+    const auto entry = std::ranges::find(entries_, ticket, &Entry::ticket);
+    if (entry == entries_.end()) return;
+    entry->content = std::move(content);
+    if (sheet_ && entry == entries_.begin()) {
+        sheet_.reset();
+        showFirst();
+    }
 }
 
 void SheetQueue::withdraw(const engine::Owner& owner) {

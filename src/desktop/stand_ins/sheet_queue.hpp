@@ -1,6 +1,7 @@
 /// Shows sheets one at a time, in the order they were asked for.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 
@@ -17,8 +18,13 @@ public:
 
     const SheetWords& words() const { return words_; }
 
+    using Ticket = std::uint64_t;
+
     /// `closed` runs once the sheet is gone, and not at all after `owner` has ended.
-    void show(const engine::Owner& owner, SheetContent content, Sheet::Closed closed);
+    Ticket show(const engine::Owner& owner, SheetContent content, Sheet::Closed closed);
+
+    /// The sheet says something else, in its place in the queue; one that is gone stays gone.
+    void replace(Ticket ticket, SheetContent content);
 
     /// Takes away the owner's sheets, shown or waiting, without an answer.
     void withdraw(const engine::Owner& owner);
@@ -31,6 +37,7 @@ public:
 
 private:
     struct Entry {
+        Ticket ticket;
         const engine::Owner* owner;
         SheetContent content;
         Sheet::Closed closed;
@@ -42,6 +49,7 @@ private:
     engine::Display& display_;
     const SheetWords& words_;
     std::deque<Entry> entries_;
+    Ticket lastTicket_ = 0;
     std::unique_ptr<Sheet> sheet_;
 };
 

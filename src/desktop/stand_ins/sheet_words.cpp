@@ -24,7 +24,7 @@ constexpr SheetWords english{
     .cancel = "Cancel",
     .buy = "Buy",
     .skipSong = "Skip this song",
-    .premium = "Premium: no more ads, and {}",
+    .premium = "Premium: no more ads and {}",
     .rateTitle = "Enjoying the game?",
     .rateMessage = "On a phone, the store’s rating page would open here. Nothing is sent.",
     .notNow = "Not now",
@@ -52,7 +52,8 @@ constexpr SheetWords english{
     .backToGame = "Back to the game",
     .openingMail = "Opening your e-mail",
     .openingInBrowser = "Opening in your browser",
-    .openInBrowser = "Open this address\nin a browser",
+    .mailNotOpened = "Your e-mail could not be opened",
+    .pageNotOpened = "The page could not be opened",
     .ok = "OK",
 };
 
@@ -73,7 +74,7 @@ constexpr SheetWords french{
     .cancel = "Annuler",
     .buy = "Acheter",
     .skipSong = "Passer ce morceau",
-    .premium = "Premium\u00a0: plus de publicité, et {}",
+    .premium = "Premium\u00a0: plus de publicité et {}",
     .rateTitle = "Le jeu vous plaît\u00a0?",
     .rateMessage = "Sur un téléphone, la page de notation de la boutique s’ouvrirait ici. Rien n’est envoyé.",
     .notNow = "Plus tard",
@@ -101,7 +102,8 @@ constexpr SheetWords french{
     .backToGame = "Retour au jeu",
     .openingMail = "Ouverture de votre messagerie",
     .openingInBrowser = "Ouverture dans votre navigateur",
-    .openInBrowser = "Ouvrez cette adresse\ndans un navigateur",
+    .mailNotOpened = "Votre messagerie n’a pas pu s’ouvrir",
+    .pageNotOpened = "La page n’a pas pu s’ouvrir",
     .ok = "OK",
 };
 
@@ -121,7 +123,7 @@ constexpr SheetWords german{
     .cancel = "Abbrechen",
     .buy = "Kaufen",
     .skipSong = "Diesen Song überspringen",
-    .premium = "Premium: keine Werbung mehr, und {}",
+    .premium = "Premium: keine Werbung mehr und {}",
     .rateTitle = "Gefällt Ihnen das Spiel?",
     .rateMessage =
         "Auf einem Telefon öffnete sich hier die Bewertungsseite des Stores. Es wird nichts gesendet.",
@@ -150,7 +152,8 @@ constexpr SheetWords german{
     .backToGame = "Zurück zum Spiel",
     .openingMail = "E-Mail wird geöffnet",
     .openingInBrowser = "Wird im Browser geöffnet",
-    .openInBrowser = "Öffnen Sie diese Adresse\nin einem Browser",
+    .mailNotOpened = "Die E-Mail konnte nicht geöffnet werden",
+    .pageNotOpened = "Die Seite konnte nicht geöffnet werden",
     .ok = "OK",
 };
 
@@ -170,7 +173,7 @@ constexpr SheetWords russian{
     .cancel = "Отмена",
     .buy = "Купить",
     .skipSong = "Пропустить эту песню",
-    .premium = "Премиум: без рекламы, и {}",
+    .premium = "Премиум: без рекламы и {}",
     .rateTitle = "Нравится игра?",
     .rateMessage = "На телефоне здесь открылась бы страница оценки в магазине. Ничего не отправляется.",
     .notNow = "Не сейчас",
@@ -198,7 +201,8 @@ constexpr SheetWords russian{
     .backToGame = "Вернуться в игру",
     .openingMail = "Открывается почта",
     .openingInBrowser = "Открывается в браузере",
-    .openInBrowser = "Откройте этот адрес\nв браузере",
+    .mailNotOpened = "Не удалось открыть почту",
+    .pageNotOpened = "Не удалось открыть страницу",
     .ok = "ОК",
 };
 
@@ -246,7 +250,8 @@ constexpr std::array allTexts{
     &SheetWords::backToGame,
     &SheetWords::openingMail,
     &SheetWords::openingInBrowser,
-    &SheetWords::openInBrowser,
+    &SheetWords::mailNotOpened,
+    &SheetWords::pageNotOpened,
     &SheetWords::ok,
 };
 

@@ -31,7 +31,7 @@ struct SheetWords {
     std::string_view inviteFriends, send, chooseFriends, pickThree, pickTwo, notSignedIn;
 
     // The way out, and the alerts of the app.
-    std::string_view backToGame, openingMail, openingInBrowser, openInBrowser, ok;
+    std::string_view backToGame, openingMail, openingInBrowser, mailNotOpened, pageNotOpened, ok;
 
     /// English for a language that the system does not speak.
     static const SheetWords& of(std::string_view language);

@@ -106,6 +106,7 @@ void StandInSocialNetwork::showFriendsDialog(const engine::Owner& owner, PickLis
                   .message = std::string(say.staysHere),
                   .buttons = {std::string(say.pickThree), std::string(say.pickTwo), std::string(say.cancel)},
                   .mainButton = 0,
+                  .cancelButton = 2,
                   .backKeyCloses = true},
                  [pick](std::optional<int> button) {
                      pick(button == 0 ? 3 : button == 1 ? 2 : 0);
@@ -124,6 +125,7 @@ void StandInSocialNetwork::ask(std::string title, std::string message, std::stri
          .message = std::move(message),
          .buttons = {std::string(say.cancel), std::move(yes)},
          .mainButton = yesButton,
+         .cancelButton = 0,
          .backKeyCloses = true},
         [answered = std::move(answered)](std::optional<int> button) { answered(button == yesButton); });
 }

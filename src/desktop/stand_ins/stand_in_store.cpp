@@ -72,6 +72,7 @@ void StandInStore::purchase(const std::string& productId) {
                   .message = productName(say, productId) + "\n\n" + std::string(say.storeNote),
                   .buttons = {std::string(say.cancel), std::string(say.buy)},
                   .mainButton = buy,
+                  .cancelButton = 0,
                   .backKeyCloses = true},
                  [this, productId](std::optional<int> button) {
                      report(productId, button == buy ? State::Purchased : State::Cancelled);
@@ -82,6 +83,14 @@ void StandInStore::finishTransaction(const Transaction& transaction) {
     const auto finished =
         std::erase_if(unfinished_, [&](const Transaction& open) { return open.id == transaction.id; });
     if (finished > 0 && transaction.state == State::Purchased) save();
+}
+
+std::vector<std::string> StandInStore::unfinishedPurchases() const {
+    std::vector<std::string> ids;
+    for (const Transaction& transaction : unfinished_) {
+        if (transaction.state == State::Purchased) ids.push_back(transaction.id);
+    }
+    return ids;
 }
 
 void StandInStore::report(const std::string& productId, State state) {

@@ -35,6 +35,7 @@ public:
     void purchase(const std::string& productId) override;
     void consume(const std::string& productId) override { consumed_.push_back(productId); }
     void finishTransaction(const engine::Transaction& transaction) override;
+    std::vector<std::string> unfinishedPurchases() const override;
 
     Script& script() { return script_; }
     /// Reports a transaction, whether or not the app asked for it.

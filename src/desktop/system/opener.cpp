@@ -9,7 +9,9 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <future>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -51,14 +53,31 @@ std::optional<pid_t> spawn(std::string program, std::string argument) {
 }
 
 /// The opener may run for as long as the browser does, so the loop cannot wait for it.
-void reapInBackground(pid_t child) {
-    std::thread([child] {
-        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+std::shared_future<bool> reapInBackground(pid_t child) {
+    std::promise<bool> ended;
+    std::shared_future<bool> taken = ended.get_future().share();
+    std::thread([child, ended = std::move(ended)]() mutable {
+        int status = 0;
+        pid_t reaped = 0;
+        while ((reaped = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
         }
+        ended.set_value(reaped == child && WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }).detach();
+    return taken;
 }
 
 }  // namespace
+
+Handover Handover::settled(std::string address, bool taken) {
+    std::promise<bool> known;
+    known.set_value(taken);
+    return {std::move(address), known.get_future().share()};
+}
+
+bool Handover::failed() const {
+    return taken.valid() && taken.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+           !taken.get();
+}
 
 bool isOutsideAddress(std::string_view address) {
     if (std::ranges::any_of(address, [](unsigned char c) { return c < ' ' || c == 0x7f; })) return false;
@@ -72,8 +91,8 @@ bool isOutsideAddress(std::string_view address) {
 Opener programOpener(std::string program) {
     return [program = std::move(program)](const std::string& address) {
         const auto child = spawn(program, address);
-        if (child) reapInBackground(*child);
-        return child.has_value();
+        if (!child) return Handover::settled(address, false);
+        return Handover{address, reapInBackground(*child)};
     };
 }
 

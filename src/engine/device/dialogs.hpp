@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct Alert {
     std::string title;
     std::string message;
     std::vector<std::string> buttons;
+    /// The system marks these apart: the way back, and a button that destroys something.
+    std::optional<int> cancelButton = {};
+    std::optional<int> destructiveButton = {};
 };
 
 struct Mail {

@@ -27,6 +27,9 @@ public:
     virtual bool exists(const FileRef& file) const = 0;
     virtual std::optional<std::uintmax_t> size(const FileRef& file) const = 0;
     virtual std::optional<std::string> read(const FileRef& file) const = 0;
+    /// Why a file does not read, in the system's words, as for a folder on its way that may not be searched;
+    /// empty when it reads or is not there.
+    virtual std::string readFailure(const FileRef& file) const = 0;
 
     /// Replaces the file atomically and durably, making its folders. On failure the earlier file is whole.
     virtual bool write(const FileRef& file, std::string_view content, Access access = Access::Usual) = 0;

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/owner.hpp"
 
@@ -36,6 +37,10 @@ public:
     virtual void consume(const std::string& productId) = 0;
     /// Until this is called, a purchase is delivered again at every start, with its id.
     virtual void finishTransaction(const Transaction& transaction) = 0;
+    /// The ids of the purchases that it holds unfinished. Asked right after `start`, before anything is
+    /// finished, they are all that it can still deliver: a finish can be lost on the way, as when the app
+    /// ends.
+    virtual std::vector<std::string> unfinishedPurchases() const = 0;
 };
 
 }  // namespace engine

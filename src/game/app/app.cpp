@@ -1,6 +1,7 @@
 #include "game/app/app.hpp"
 
 #include "game/foundation/display_config.hpp"
+#include "game/foundation/saves.hpp"
 #include "game/legacy/earlier_screens.hpp"
 #include "game/screens/game/game_scene.hpp"
 #include "game/screens/home/menu_scene.hpp"
@@ -15,6 +16,7 @@ App::App(const Platform& platform, const Settings& settings)
       earlierScreens_(std::make_unique<legacy::EarlierScreens>(kit_, shop_)) {
     // Due right after the string table; it only puts up an alert, which waits for the player.
     profile_.oldPlayerTest(words_);
+    tellOfKeptSaves();
     // Nothing above sends an event as it is built.
     startAnalytics();
     if (!config_.simulator) profile_.uid = kit_.analytics.userId();
@@ -34,6 +36,16 @@ App::App(const Platform& platform, const Settings& settings)
 App::~App() {
     // The scenes refer to the members.
     kit_.scenes.clear();
+}
+
+void App::tellOfKeptSaves() {
+    std::vector<std::string> kept;
+    for (const auto& aside : {profile_.keptAside(), downloadManager_.keptAside()}) {
+        if (!aside) continue;
+        log_("MAIN", "A damaged save is kept aside as " + *aside, LogLevel::Warning);
+        kept.push_back(*aside);
+    }
+    if (!kept.empty()) kit_.dialogs.showAlert(keptAsideAlert(words_, kept));
 }
 
 void App::startAnalytics() {

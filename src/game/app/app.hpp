@@ -45,6 +45,8 @@ public:
     legacy::EarlierScreens& earlierScreens() { return *earlierScreens_; }
 
 private:
+    /// Once, at the start after a save was found damaged.
+    void tellOfKeptSaves();
     void startAnalytics();
     void addScenes();
     void onSystemEvent(Lifecycle event);

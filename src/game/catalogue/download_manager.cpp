@@ -6,6 +6,7 @@
 #include "engine/device/web.hpp"
 #include "game/catalogue/run_steps.hpp"
 #include "game/foundation/json_fields.hpp"
+#include "game/foundation/saves.hpp"
 #include "game/toolkit/no_connexion_alert.hpp"
 #include "game/toolkit/toolkit.hpp"
 
@@ -24,8 +25,13 @@ DownloadManager::DownloadManager(const Toolkit& kit)
     kit_.files.makeFolder(inDocuments(kit_.config.songs.baseDirectory));
 
     // Read now, so that a save made before the catalogue pass cannot wipe the file.
-    const Json progress = kit_.files.readJson(songsFile(kit_.config.songs.saveFile));
-    for (const auto& [id, entry] : progress.members()) categoriesState_[id] = CategoryState::fromJson(entry);
+    StoredSave progress = readSave(kit_.files, songsFile(kit_.config.songs.saveFile));
+    keptAside_ = std::move(progress.keptAside);
+    for (const auto& [id, entry] : progress.content.members()) {
+        categoriesState_[id] = CategoryState::fromJson(entry);
+    }
+    // Now that it is kept aside, or the next start would find it again.
+    if (keptAside_) saveCategoriesState();
 }
 
 Category* DownloadManager::getCategory(int position) const {
@@ -114,10 +120,11 @@ void DownloadManager::load(Callback done) {
     kit_.utils.loadFile(*this, name, categoriesUrl(), [this, name, done](const Fetched& list) {
         if (!list.file) return noConnexion([this, done] { load(done); });
 
-        auto records = readCategoryRecords(kit_.files.readJson(*list.file), kit_.log);
+        auto records = readCategoryRecords(kit_.files.readJson(*list.file), kit_.profile.lang, kit_.log);
         if (records.size() < smallestCatalogue) enterRefreshMode();
         // The shipped playlist is still there to play when the cached list is damaged.
-        if (records.empty()) records = readCategoryRecords(kit_.files.readJson(name), kit_.log);
+        if (records.empty())
+            records = readCategoryRecords(kit_.files.readJson(name), kit_.profile.lang, kit_.log);
         addCategories(records);
         done();
     });
@@ -184,7 +191,7 @@ void DownloadManager::refreshCategoriesList(Callback done) {
 
 void DownloadManager::receiveCategories(const Json& reply) {
     const Json& list = reply["categories"];
-    const auto records = readCategoryRecords(list, kit_.log);
+    const auto records = readCategoryRecords(list, kit_.profile.lang, kit_.log);
     if (records.size() < smallestCatalogue) return;
     kit_.files.writeJson(songsFile(kit_.config.songs.catsFile), list);
     addCategories(records);

@@ -21,7 +21,11 @@ namespace game {
 /// or a position may be kept for as long as the manager lives.
 class DownloadManager : private Owner {
 public:
+    /// Throws `UnreadableSave` when the saved progress is there but does not read.
     explicit DownloadManager(const Toolkit& kit);
+
+    /// Where the saved progress was copied, damaged, before this run started it afresh.
+    const std::optional<std::string>& keptAside() const { return keptAside_; }
 
     /// The catalogue pass, behind the loading overlay; the background downloads follow it. There is one in a
     /// run, which later calls only wait for. The cached playlists are listed before the call returns.
@@ -106,6 +110,7 @@ private:
     LoadingPopup loadingPopup_;
     /// The playlists refer to their entries. Those of playlists that are not listed are written back.
     std::map<std::string, CategoryState> categoriesState_;
+    std::optional<std::string> keptAside_;
     /// These two are only added to, as the class promises.
     std::map<std::string, std::unique_ptr<Category>> categories_;
     std::vector<std::string> ids_;

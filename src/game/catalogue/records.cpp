@@ -12,10 +12,10 @@
 namespace game {
 namespace {
 
-CategoryRecord categoryRecord(const Json& record) {
+CategoryRecord categoryRecord(const Json& record, std::string_view language) {
     return {
         .id = textOf(record["id"]),
-        .name = textOf(record["name"]),
+        .name = record["names"][language].text().value_or(textOf(record["name"])),
         .price = std::max(0, record["price"].integerOrNumericText().value_or(0)),
         .audioPreview = textOf(record["preview_url"]),
         .thumbnail = textOf(record["placeholder"]),
@@ -42,12 +42,12 @@ SongRecord songRecord(const Json& record) {
     };
 }
 
-template <typename Record>
-std::vector<Record> readRecords(const Json& list, Record (*read)(const Json&), const Log& log) {
-    std::vector<Record> records;
+template <typename Read>
+auto readRecords(const Json& list, const Read& read, const Log& log) {
+    std::vector<decltype(read(list))> records;
     std::unordered_set<std::string> ids;
     for (const Json& item : list.items()) {
-        Record record = read(item);
+        auto record = read(item);
         if (isPlainName(record.id) && ids.insert(record.id).second) {
             records.push_back(std::move(record));
         } else {
@@ -60,8 +60,9 @@ std::vector<Record> readRecords(const Json& list, Record (*read)(const Json&), c
 
 }  // namespace
 
-std::vector<CategoryRecord> readCategoryRecords(const Json& list, const Log& log) {
-    return readRecords(list, categoryRecord, log);
+std::vector<CategoryRecord> readCategoryRecords(const Json& list, std::string_view language, const Log& log) {
+    return readRecords(
+        list, [language](const Json& record) { return categoryRecord(record, language); }, log);
 }
 
 std::vector<SongRecord> readSongRecords(const Json& reply, const Log& log) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/json.hpp"
@@ -39,7 +40,9 @@ struct SongRecord {
 };
 
 /// Both skip, and log, a record whose id is repeated or is not fit to be part of a file name.
-std::vector<CategoryRecord> readCategoryRecords(const Json& list, const Log& log);
+/// A playlist's record may also name it under "names", by language, as the one that ships with the game
+/// does; the name in `language` is then taken, where there is one.
+std::vector<CategoryRecord> readCategoryRecords(const Json& list, std::string_view language, const Log& log);
 std::vector<SongRecord> readSongRecords(const Json& reply, const Log& log);
 
 }  // namespace game

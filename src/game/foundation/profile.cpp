@@ -13,6 +13,7 @@
 #include "game/foundation/dictionary.hpp"
 #include "game/foundation/json_fields.hpp"
 #include "game/foundation/log.hpp"
+#include "game/foundation/saves.hpp"
 #include "game/foundation/sounds.hpp"
 #include "game/foundation/table_helpers.hpp"
 #include "game/foundation/text_helpers.hpp"
@@ -114,10 +115,6 @@ std::vector<std::string> transactionIds(const Json& list) {
     return ids;
 }
 
-void keepTheLatest(std::vector<std::string>& ids, std::size_t count) {
-    if (ids.size() > count) ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(count));
-}
-
 std::string genderCode(const std::optional<std::string>& gender) {
     if (gender == "male") return "M";
     return gender == "female" ? "F" : "unknown";
@@ -149,13 +146,18 @@ void Profile::addCreditsCallback(const Owner& owner, Callback callback) {
 }
 
 bool Profile::creditTransaction(const std::string& transactionId, int amount) {
-    creditedTransactions_.push_back(transactionId);
-    keepTheLatest(creditedTransactions_, creditedTransactionsKept);
+    if (!hasCredited(transactionId)) creditedTransactions_.push_back(transactionId);
     return addCredits(amount);
 }
 
 bool Profile::hasCredited(const std::string& transactionId) const {
     return std::ranges::find(creditedTransactions_, transactionId) != creditedTransactions_.end();
+}
+
+void Profile::forgetAllBut(const std::vector<std::string>& unfinishedPurchases) {
+    std::erase_if(creditedTransactions_, [&](const std::string& id) {
+        return std::ranges::find(unfinishedPurchases, id) == unfinishedPurchases.end();
+    });
 }
 
 bool Profile::endTutorial() {
@@ -175,10 +177,15 @@ void Profile::restartTutorial() {
 
 void Profile::load() {
     const FileRef file = inDocuments(config_.profileName);
-    if (!platform_.files.exists(file)) save();
-    if (const Json stored = platform_.files.readJson(file); stored.isObject()) {
-        restore(stored);
+    StoredSave stored = readSave(platform_.files, file);
+    keptAside_ = std::move(stored.keptAside);
+    if (stored.content.isObject()) {
+        restore(stored.content);
         if (config_.debug) credits_ = debugCredits;
+    } else {
+        // Once kept aside, a damaged file goes at once, or a run that ends before it saves would find it
+        // again.
+        save();
     }
     tutorialStep = tutorial_step::tapRecord;
     seenAd = true;  // Nothing interrupts the player before the run's first win.
@@ -206,11 +213,11 @@ Json Profile::toJson() const {
 
 void Profile::restore(const Json& file) {
     restoreData(*this, file);
-    credits_ = std::max(file["credits"].integer().value_or(credits_), 0);
+    // Coins written as a text, by hand or by another tool, are still the player's coins.
+    credits_ = std::max(file["credits"].integerOrNumericText().value_or(credits_), 0);
     // An older file that leaves it out belongs to a player who has played.
     tutorial_ = file["tutorial"].boolean().value_or(false);
     creditedTransactions_ = transactionIds(file["creditedTransactions"]);
-    keepTheLatest(creditedTransactions_, creditedTransactionsKept);
 }
 
 void Profile::buyPremium() {

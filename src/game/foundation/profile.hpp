@@ -86,10 +86,8 @@ enum class CoinSound { Play, Silent };
 
 class Profile : public ProfileData, private Owner {
 public:
-    /// How many of the latest purchases the file remembers: far more than the store can hold unfinished.
-    static constexpr std::size_t creditedTransactionsKept = 50;
-
-    /// Loads the file, creating it on the first launch.
+    /// Loads the file, creating it on the first launch. Throws `UnreadableSave` for a file that does not
+    /// read.
     Profile(const Platform& platform, const Config& config, const Log& log, const Sounds& sounds);
 
     /// Coins, which change only through `addCredits`.
@@ -102,6 +100,9 @@ public:
     /// delivery of it can be told from a new one.
     bool creditTransaction(const std::string& transactionId, int amount);
     bool hasCredited(const std::string& transactionId) const;
+    /// Forgets the purchases that the store no longer holds, which it can never deliver again. No save of its
+    /// own.
+    void forgetAllBut(const std::vector<std::string>& unfinishedPurchases);
 
     /// The first-run tutorial is in progress.
     bool tutorial() const { return tutorial_; }
@@ -113,6 +114,8 @@ public:
 
     void load();
     bool save();
+    /// Where the file was copied, damaged, before this run started it afresh.
+    const std::optional<std::string>& keptAside() const { return keptAside_; }
     /// Runs after every save that succeeds.
     void onSaved(const Owner& owner, Callback callback);
 
@@ -141,11 +144,12 @@ private:
     const Sounds& sounds_;
     int credits_ = 0;
     bool tutorial_ = true;
-    /// The oldest first.
+    /// The oldest first. Each stays until the store has let go of its purchase, however many it holds.
     std::vector<std::string> creditedTransactions_;
     Signal<> creditsCallbacks_;
     Signal<> saved_;
     Signal<> tutorialEnded_;
+    std::optional<std::string> keptAside_;
 };
 
 }  // namespace game

@@ -67,6 +67,8 @@ StoreManager::StoreManager(const Foundation& kit) : Owner(kit.scheduler), kit_(k
         kit_.log(tag, "Store transaction callback");
         transaction(event);
     });
+    // Only now, before this run finishes anything, does the store's list cover every purchase it can deliver.
+    kit_.profile.forgetAllBut(kit_.store.unfinishedPurchases());
     kit_.log(tag, "Init store end");
 }
 
@@ -116,6 +118,8 @@ void StoreManager::transaction(const Transaction& transaction) {
     if (transaction.state == State::Purchased && alreadyCredited(transaction)) return;
 
     if (kit_.profile.tutorial()) {
+        // The store has answered, so the next purchase may start at once, as after the tutorial.
+        if (transaction.state != State::Restored) endBuying();
         takeCallback(transaction.productIdentifier);
         // A payment is credited when the tutorial ends; until then the store keeps it, should the run end.
         if (transaction.state == State::Purchased) return afterTutorial_.push_back(transaction);

@@ -2,6 +2,7 @@
 
 #include "desktop/host/machine.hpp"
 #include "desktop/stand_ins/sheet_queue.hpp"
+#include "engine/device/dialogs.hpp"
 #include "engine/display/shape.hpp"
 #include "support/device_test.hpp"
 
@@ -44,6 +45,31 @@ TEST_F(Sheets, AFingerThatSlidesOffAButtonDoesNotPressIt) {
 
     pressBack();
     EXPECT_THAT(answers_, ElementsAre(std::nullopt));
+}
+
+TEST_F(Sheets, StackedButtonsPutTheWayBackLast) {
+    const auto rowOf = [this](const char* label) { return findText(label).bounds().top; };
+    std::vector<int> pressed;
+    platform().dialogs.showAlert(owner(),
+                                 {.title = "Start over?",
+                                  .buttons = {"Cancel", "Start over from the very first level", "Later"},
+                                  .cancelButton = 0,
+                                  .destructiveButton = 1},
+                                 [&](int button) { pressed.push_back(button); });
+    nextFrame();
+    EXPECT_LT(rowOf("Start over from the very first level"), rowOf("Later"));
+    EXPECT_LT(rowOf("Later"), rowOf("Cancel"));
+    tapText("Cancel");
+    EXPECT_THAT(pressed, ElementsAre(0));
+
+    show({.title = "Start over?",
+          .buttons = {"Cancel", "Start over"},
+          .destructiveButton = 1,
+          .cancelButton = 0});
+    EXPECT_EQ(rowOf("Start over"), rowOf("Cancel")) << "side by side";
+    EXPECT_LT(findText("Cancel").bounds().left, findText("Start over").bounds().left);
+    tapText("Cancel");
+    EXPECT_THAT(answers_, ElementsAre(0));
 }
 
 TEST_F(Sheets, LongTextsAndThreeButtonsFitTheSmallestScreen) {

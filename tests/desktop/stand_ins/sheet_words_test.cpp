@@ -84,8 +84,10 @@ TEST_F(StoreSheet, NamesTheProductAsThePlayerKnowsIt) {
         {"en_GB", "cred2000", "Confirm your purchase", "2,000\u00a0coins"},
         {"fr_FR", "creds720", "Confirmez votre achat", "720\u00a0pièces"},
         {"de_AT", "nextlevel", "Kauf bestätigen", "Diesen Song überspringen"},
-        {"ru_RU", "premium", "Подтвердите покупку", "Премиум: без рекламы, и 500\u00a0монет"},
-        {"it_IT", "premiumPL", "Confirm your purchase", "Premium: no more ads, and 500\u00a0coins"},
+        {"ru_RU", "premium", "Подтвердите покупку", "Премиум: без рекламы и 500\u00a0монет"},
+        {"de_DE", "premium", "Kauf bestätigen", "Premium: keine Werbung mehr und 500\u00a0Münzen"},
+        {"fr_FR", "premium", "Confirmez votre achat", "Premium\u00a0: plus de publicité et 500\u00a0pièces"},
+        {"it_IT", "premiumPL", "Confirm your purchase", "Premium: no more ads and 500\u00a0coins"},
         {"fr_FR", "mystery", "Confirmez votre achat", "mystery"},
     };
     for (const auto& [locale, product, title, named] : cases) {

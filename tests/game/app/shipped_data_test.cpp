@@ -115,6 +115,17 @@ TEST_F(ShippedData, EveryLanguageHasEveryText) {
     }
 }
 
+TEST_F(ShippedData, AnAlertWithOnlyOkAsksNoQuestion) {
+    const Names popped = namedInCode("cAlert.pop(", R"re(cAlert\.pop\([^;]*?getText\(\s*"(\w+)"\s*\))re");
+    EXPECT_THAT(popped, testing::IsSupersetOf({"failed_share", "no_level", "pb_sample_song"}));
+    for (const char* language : {"en", "fr", "de", "ru"}) {
+        const Json table = strings(language);
+        for (const auto& key : popped) {
+            EXPECT_EQ(table[key].text().value_or("").find('?'), std::string::npos) << language << ": " << key;
+        }
+    }
+}
+
 TEST_F(ShippedData, NoLineEndsAfterANumberOrBeforePunctuationThatStandsApart) {
     // A text that starts with a space follows a number that the code puts before it.
     const std::regex parted(R"re((\d|%d) |^ | (\?|!|:|;|»))re");

@@ -60,7 +60,7 @@ protected:
         services().script("/catalogue/api/get_categories/", {.delay = 14s});
         launch();
         advance(13s);
-        look("loading", shows(word("loading_long")) && !shows(word("tuto_menu")));
+        look("loading", shows(word("loading_long")));
         services().clearScripts();
         awaitScene(scene_names::menu);
         look("coach_mark", shows(word("tuto_menu")));

@@ -31,6 +31,25 @@ TEST_F(Downloads, AFirstLaunchListsEveryPlaylistAndDeliversItsThumbnail) {
     EXPECT_EQ(requestsTo("/catalogue/files/1/"), 0U);
 }
 
+TEST_F(Downloads, TheShippedPlaylistSpeaksThePlayersLanguageUntilTheServiceNamesIt) {
+    const Json renamed = Json::object(
+        {{"categories", Json::array({playlistRecord("1", {{"name", "Renamed"}}), playlistRecord("2")})}});
+    for (const auto& [locale, shipped] : {std::pair{"fr_FR", "Comptines"},
+                                          {"de_DE", "Mitsinglieder"},
+                                          {"ru_RU", "Подпевай"},
+                                          {"en_GB", "Sing-along"},
+                                          {"es_ES", "Sing-along"}}) {
+        if (running()) quit();
+        removeDocument(listFile);
+        setup().locale = locale;
+        services().script(listRequest, {.body = renamed.dump(), .delay = 1s});
+        manager().refresh();
+        EXPECT_EQ(playlist("1").name, shipped) << locale;
+        advance(3s);
+        EXPECT_EQ(playlist("1").name, "Renamed") << locale;
+    }
+}
+
 TEST_F(Downloads, TheShippedPlaylistPlaysThroughWithNoServiceAndNoAlert) {
     services().setDown(true);
     for (const char* cachedList : {"", "[{\"id\": \"2", "{\"categories\": []}", "[7, {\"id\": \"../x\"}]"}) {

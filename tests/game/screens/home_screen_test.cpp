@@ -50,19 +50,25 @@ TEST_F(HomeScreen, FirstLaunchShowsEveryPlaylistAndTheCarouselUnderTheCoachMark)
     EXPECT_THAT(openedUrls(), IsEmpty());
 }
 
-TEST_F(HomeScreen, CoachMarkWaitsForTheCatalogueAndKeepsTheBadgeOfItsTile) {
+TEST_F(HomeScreen, CoachMarkLiesUnderTheCatalogueOverlayUntilTheCatalogueAnswers) {
     services().script("/catalogue/api/get_categories/", {.delay = 5s});
     launch();
     advance(3s);
-    EXPECT_TRUE(showsNamed("loader_panel"));
-    EXPECT_FALSE(shows(welcome));
+    ASSERT_TRUE(showsNamed("loader_panel"));
+    EXPECT_TRUE(shows(welcome));
+    const auto depth = [this](const Object& object) {
+        const std::vector<Object> drawn = display().objects();
+        return std::ranges::find(drawn, object) - drawn.begin();
+    };
+    EXPECT_GT(depth(findNamed("loader_panel")), depth(findNamed("coach_tile")));
+    tapNamed("coach_tile");
 
     awaitScene(scene_names::menu);
-    ASSERT_TRUE(advanceUntil([this] { return shows(welcome); }));
-    EXPECT_FALSE(showsNamed("loader_panel"));
-    // The topmost badge is the one over the dimmer.
-    EXPECT_EQ(findNamed("badge").parent(), findNamed("coach_cell"));
-    EXPECT_EQ(support::player::badgeOn(findNamed("coach_cell")), "1");
+    EXPECT_EQ(allTexts(welcome).size(), 1U);
+    // The lifted tile wears no badge of its own: even the topmost badge lies under the dimmer.
+    EXPECT_LT(depth(findNamed("badge")), depth(findNamed("coach_mark")));
+    tapNamed("coach_tile");
+    awaitScene(scene_names::game);
 }
 
 TEST_F(HomeScreen, CoachMarkOutlastsTheBackKeyAndStartsTheTutorial) {

@@ -1,6 +1,8 @@
 #include "desktop/stand_ins/services/local_services.hpp"
+#include "desktop/stand_ins/sheet_words.hpp"
 #include "desktop/stand_ins/stand_in_ads.hpp"
 #include "level_fixture.hpp"
+#include "support/legibility.hpp"
 
 namespace game {
 namespace {
@@ -121,6 +123,30 @@ TEST_F(Level, TheWinPopupIgnoresTheBackKeyAndOpensTheSong) {
     continueToNextLevel();
     EXPECT_FALSE(showsImage("cover_101.jpg") || showsNamed("sparkle"));
     EXPECT_EQ(rackText(), "___________");
+}
+
+TEST_F(Level, WithoutABrowserTheSongsAddressIsLeftToCopyInEveryLanguage) {
+    for (const char* locale : {"en_GB", "fr_FR", "de_DE", "ru_RU"}) {
+        switchOff();
+        setup().device = "iphone";
+        setup().locale = locale;
+        removeDocument("songs/categories_save");
+        startPastTutorial();
+        openPlaylist(playlist);
+        solve();
+        advance(2s);
+        setBrowserWorks(false);
+        tapNamed("spotify_btn");
+        advance(300ms);
+
+        const auto& say = desktop::SheetWords::of(platform().device.language);
+        EXPECT_THAT(systemTexts(), testing::Contains(std::string(say.pageNotOpened))) << locale;
+        EXPECT_THAT(systemTexts(), testing::Not(testing::Contains(std::string(say.openingInBrowser))));
+        EXPECT_TRUE(showsPart("Susanna")) << locale;
+        EXPECT_THAT(support::legibilityFaults(*this), testing::IsEmpty()) << locale;
+        answerAlert(say.backToGame);
+        setBrowserWorks(true);
+    }
 }
 
 TEST_F(Level, GoingBackWaitsForTheStartALetterAndTheTonearm) {

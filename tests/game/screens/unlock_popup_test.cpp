@@ -273,11 +273,19 @@ TEST_F(UnlockPopup, LastSongLeadsToCongratulationsAndALockedPlaylist) {
     EXPECT_TRUE(shows("You named every song!\nReady for another playlist?"));
     EXPECT_THAT(card(), AnyOf("Folk", "Winter"));
     EXPECT_TRUE(showsNamed("btn_options")) << "only a locked playlist puts the options away";
+    // The coin stands at the height of its frame whether or not a congratulation stands above the page.
+    const double coinY = app().kit().layout.getFrame("coins_buy_cat", "scripts.menu_scene").y;
+    const auto drawnCoinY = [this] {
+        const Bounds coin = findNamed("coins_buy_cat").bounds();
+        return (coin.top + coin.bottom) / 2;
+    };
+    EXPECT_DOUBLE_EQ(drawnCoinY(), coinY);
 
     tapAndSettle("close_buy_cat");
     EXPECT_EQ(badgeOf("Sing-along"), "completed");
     open("Folk");
     EXPECT_FALSE(shows("Well played!"));
+    EXPECT_DOUBLE_EQ(drawnCoinY(), coinY);
 
     tapAndSettle("close_buy_cat");
     open("Sing-along");

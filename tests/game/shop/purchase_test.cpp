@@ -215,7 +215,19 @@ TEST_F(Buying, APaymentDuringTheTutorialIsCreditedOnceWhenItEnds) {
     EXPECT_EQ(profile().credits(), 2353);
 }
 
-TEST_F(Buying, TheFileRemembersTheLatestPurchasesAndDistrustsADamagedList) {
+TEST_F(Buying, DuringTheTutorialTheStoresAnswerLetsTheNextPurchaseStartAtOnce) {
+    start();
+    for (const Answer state : {Answer::Purchased, Answer::Cancelled, Answer::Failed}) {
+        store().script().answer = state;
+        EXPECT_TRUE(buy(2));
+        advance(100ms);
+        EXPECT_FALSE(shop().storeManager().purchasing());
+    }
+    EXPECT_TRUE(buy(1));
+    EXPECT_THAT(outcomes, IsEmpty());
+}
+
+TEST_F(Buying, TheFileRemembersWhatWasCreditedAndDistrustsADamagedList) {
     const Json latest = Json::array({"40", "41"});
     struct Case {
         const char* what;
@@ -240,19 +252,37 @@ TEST_F(Buying, TheFileRemembersTheLatestPurchasesAndDistrustsADamagedList) {
         EXPECT_THAT(store().unfinished(), IsEmpty());
         EXPECT_EQ(savedProfile()["creditedTransactions"].items().back(), Json("41"));
     }
+}
 
-    store().script().answer = Answer::Purchased;
-    for (std::size_t bought = 1; bought <= Profile::creditedTransactionsKept; ++bought) {
-        buy(2);
-        advance(100ms);
+TEST_F(Buying, APurchaseIsRememberedUntilTheStoreLetsGoOfItHoweverManyItHolds) {
+    constexpr int payments = 60;
+    constexpr int pack = 350;
+    Json unfinished = Json::array();
+    for (int id = 1; id <= payments; ++id) {
+        unfinished.push(Json::object({{"id", std::to_string(id)}, {"product", "cred350"}}));
     }
-    const Json saved = savedProfile();
-    const Json::Array& kept = saved["creditedTransactions"].items();
-    EXPECT_EQ(kept.size(), Profile::creditedTransactionsKept);
-    EXPECT_THAT(kept, Not(Contains(Json("41")))) << "the oldest goes first";
-    std::set<std::string> distinct;
-    for (const Json& id : kept) distinct.insert(id.text().value_or(""));
-    EXPECT_EQ(distinct.size(), kept.size());
+    editProfile(Json::object({{"tutorial", false}, {"credits", 0}}));
+    writeJson("stand_in_store.json", Json::object({{"lastId", payments}, {"unfinished", unfinished}}));
+    // The store cannot record that any is finished, as when the app ends before it can.
+    disk().failWrites("stand_in_store.json");
+    start();
+    ASSERT_EQ(savedCoins(), payments * pack);
+    ASSERT_THAT(readJson("stand_in_store.json")["unfinished"].items(), SizeIs(payments));
+
+    disk().allowWrites();
+    kill();
+    start();
+    EXPECT_EQ(profile().credits(), payments * pack);
+    EXPECT_THAT(readJson("stand_in_store.json")["unfinished"].items(), IsEmpty());
+
+    // Once the store has let them go, they are forgotten.
+    kill();
+    start();
+    store().script().answer = Answer::Purchased;
+    buy(2);
+    advance(100ms);
+    EXPECT_EQ(savedCoins(), (payments + 1) * pack);
+    EXPECT_THAT(savedProfile()["creditedTransactions"].items(), SizeIs(1));
 }
 
 TEST_F(Buying, AFailedSaveNeitherLosesAPurchaseNorPaysItTwice) {

@@ -182,16 +182,22 @@ void Downloader::onArrived(int position, int songPosition, int attempt) {
     } else if (attempt < attemptsPerExcerpt) {
         download(position, songPosition, attempt + 1);
     } else {
+        const bool awaited = playerWaits();
         loadingPopup_.disappear();
+        if (awaited) tellOffline(kit_);
     }
 }
 
 void Downloader::onFailed() {
-    // On the game screen the panel holds the popup slot, which the record and the back button wait for,
-    // and nothing else would close it.
-    if (session_.currentSceneName != ScreenTag::Game || !loadingPopup_.isOpen() || !underWay_.empty()) return;
+    if (!playerWaits()) return;
     loadingPopup_.disappear();
     tellOffline(kit_);
+}
+
+bool Downloader::playerWaits() const {
+    // On the game screen the panel holds the popup slot, which the record and the back button wait for,
+    // and nothing else would close it.
+    return session_.currentSceneName == ScreenTag::Game && loadingPopup_.isOpen() && underWay_.empty();
 }
 
 void Downloader::standInForExcerpt(int position, const Song& song) {

@@ -62,6 +62,8 @@ private:
     void download(int position, int songPosition, int attempt);
     void onArrived(int position, int songPosition, int attempt);
     void onFailed();
+    /// The player is kept on the game screen for an excerpt that no other download may bring.
+    bool playerWaits() const;
     void standInForExcerpt(int position, const Song& song);
     void fetchCover(const Song& song);
     void onProgress(int position, int songPosition, const WebProgress& progress);

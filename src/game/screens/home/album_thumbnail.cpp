@@ -26,7 +26,7 @@ AlbumThumbnail::AlbumThumbnail(const Toolkit& kit, const Group& parent, Point ce
     uiKit::createImage(homeFrame(kit, "lip_categories"), group_);
     const Image thumbImage = createCover(group_, placeholder ? std::nullopt : info.thumbPath,
                                          homeFrame(kit, "jaquette_categories").box(), tileMask);
-    title_ = createTileTitle(kit, group_, info.name);
+    createTileTitle(kit, group_, info.name);
     if (!placeholder) {
         thumbImage.onTap(*this, std::move(onTap));
         refresh();
@@ -41,9 +41,6 @@ AlbumThumbnail::~AlbumThumbnail() {
 }
 
 void AlbumThumbnail::refresh() {
-    // A first run lists the shipped playlist under its shipped name; the catalogue may rename it later.
-    group_.setName("playlist:" + info_.name);
-    title_.setText(info_.name);
     badge_.remove();
     badge_ = createBadge(kit_, group_, badgeOf(info_.state), info_.state.level);
 }

@@ -17,7 +17,7 @@ public:
                    Callback onTap = {});
     ~AlbumThumbnail() override;
 
-    /// Draws the badge again, and gives the name that the catalogue now has for the playlist.
+    /// Draws the badge again.
     void refresh();
     void dance();
 
@@ -27,7 +27,6 @@ private:
     const Toolkit& kit_;
     const Category& info_;
     Group group_;
-    Text title_;
     Group badge_;
     bool dancing_ = false;
     Millis wiggleStart_{};

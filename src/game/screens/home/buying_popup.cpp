@@ -16,8 +16,6 @@ namespace game {
 namespace {
 
 constexpr const char* frames = "popup_buy";
-/// The playlist on show, which goes down when a congratulation stands above it.
-constexpr const char* page = "playlist_page";
 constexpr Millis fadeTime = 100ms;
 constexpr Millis backdropFadeTime = 200ms;
 constexpr Millis loadingDelay = 500ms;
@@ -52,10 +50,8 @@ BuyingPopup::BuyingPopup(const Toolkit& kit, DownloadManager& downloadManager, G
     group_.setVisible(false);
 
     sceneFiller_.registerEvent("btn_buy_cat", [this] { buyCategory(); });
+    // The covers, made first, lie behind the rest.
     sceneFiller_.createElements();
-    // The page's parts move with it, and the covers lie behind the rest.
-    sceneFiller_.group(page).insert(cards_);
-    cards_.toBack();
     addZone("close_buy_cat", {.scale = 4, .offset = {0, 15}}, [this] { closeBtn(); });
     addZone("btn_next", {.scale = 2}, [this] { nextBtn(false); });
     addZone("btn_prev", {.scale = 4}, [this] { prevBtn(false); });
@@ -104,14 +100,12 @@ void BuyingPopup::show(Greeting greeting) {
     fading_.cancel();
     fading_ = animate(group_, {.alpha = 1}, fadeTime);
 
-    const bool greeted = greeting == Greeting::Congratulation;
-    sceneFiller_.group(page).setY(greeted ? kit_.layout.findFrame(page, frames).number("y_congrats") : 0);
     if (playlist().state.finished) id_ = downloadManager_.getRandomCategory().value_or(id_);
     setPrice();
     drawAlbum({});
     topbar_.refresh();
     kit_.blackBorders();
-    if (greeted) drawCongrats();
+    if (greeting == Greeting::Congratulation) drawCongrats();
 }
 
 void BuyingPopup::hide() {

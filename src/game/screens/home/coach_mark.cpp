@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "game/catalogue/category.hpp"
 #include "game/screens/home/grid_parts.hpp"
 #include "game/toolkit/cover.hpp"
 #include "game/toolkit/home_frames.hpp"
@@ -15,27 +14,19 @@ constexpr double tileDrop = 5;
 
 }  // namespace
 
-CoachMark::CoachMark(const Toolkit& kit, const Group& view, Point firstCell, const CategoryState* first,
-                     Callback onTap)
+CoachMark::CoachMark(const Toolkit& kit, const Group& view, Point firstCell, Callback onTap)
     : Owner(kit.scheduler), kit_(kit), group_(Group::create(view)) {
     kit.log("TUTO", "Draw tuto");
     group_.setName("coach_mark");
     darkBg(kit.display, group_).setSize(kit.layout.findFrame("dark_bg", "joker_popup").size());
 
-    const LayoutFrame& cover = homeFrame(kit, "jaquette_categories");
-    const Size size = cover.size();
+    const Size size = homeFrame(kit, "jaquette_categories").size();
     const Point at = firstCell + Point{0, size.h / 2 + tileDrop};
     const Button tile =
         Button::create(group_, {.box = {at.x, at.y, size.w, size.h}, .defaultFile = "songs/1/thumbnail.png"});
     tile.setName("coach_tile");
     tile.setMask(tileMask);
     tile.onRelease(*this, std::move(onTap));
-    // The badge of the tile below would show as a dark blot at the corner.
-    if (first != nullptr) {
-        const Group cell = Group::create(group_, at - cover.position());
-        cell.setName("coach_cell");
-        createBadge(kit, cell, badgeOf(*first), first->level);
-    }
     drawCoachHint(kit, group_, at);
 }
 

@@ -6,15 +6,12 @@
 
 namespace game {
 
-struct CategoryState;
 struct Toolkit;
 
 /// On screen, in front of all else in `view`, for as long as it exists.
 class CoachMark : private Owner {
 public:
-    /// The tile over the first cell wears the badge of that playlist, when it is known.
-    CoachMark(const Toolkit& kit, const Group& view, Point firstCell, const CategoryState* first,
-              Callback onTap);
+    CoachMark(const Toolkit& kit, const Group& view, Point firstCell, Callback onTap);
     ~CoachMark() override;
 
 private:

@@ -16,8 +16,7 @@ MenuScene::MenuScene(const TopbarContext& context, DownloadManager& downloadMana
       downloadManager_(downloadManager),
       gameState_(gameState),
       loadingPopup_(kit_),
-      opening_(kit_.scheduler),
-      coachWait_(kit_.scheduler) {}
+      opening_(kit_.scheduler) {}
 
 void MenuScene::create(const Group& view) {
     view_ = view;
@@ -53,7 +52,6 @@ void MenuScene::willHide() {
 }
 
 void MenuScene::didHide() {
-    coachWait_.cancelAll();
     tutoStuff_.reset();
 }
 
@@ -97,19 +95,13 @@ void MenuScene::togglePopup(const Category& playlist, Greeting greeting) {
 }
 
 void MenuScene::drawTuto() {
-    // Not under the catalogue's loading overlay, and only once the tile it points at is there.
-    coachWait_.cancelAll();
-    downloadManager_.refresh(coachWait_, [this] {
-        tutoStuff_.reset();
-        const Category* first = downloadManager_.getCategory(1);
-        tutoStuff_.emplace(kit_, view_, categoriesList_->getPosition(0), first ? &first->state : nullptr,
-                           [this] { onTutoTap(); });
-    });
+    tutoStuff_.reset();
+    tutoStuff_.emplace(kit_, view_, categoriesList_->getPosition(0), [this] { onTutoTap(); });
     crossPromo_->hide();
+    loadingPopup_.group().toFront();
 }
 
 void MenuScene::onTutoTap() {
-    coachWait_.cancelAll();
     tutoStuff_.reset();
     kit_.profile.tutorialStep = tutorial_step::tapRecord;
     loadingPopup_.show();

@@ -37,8 +37,7 @@ private:
     DownloadManager& downloadManager_;
     GameState& gameState_;
     LoadingPopup loadingPopup_;
-    Owner opening_;    ///< Of the wait for a tapped playlist's songs list.
-    Owner coachWait_;  ///< Of the wait for the catalogue, which the coach mark must not lie under.
+    Owner opening_;  ///< Of the wait for a tapped playlist's songs list.
 
     Group view_;
     std::optional<SceneFiller> sceneFiller_;

@@ -6,6 +6,7 @@ namespace game {
 namespace {
 
 constexpr Millis mailFormPatience = 1250ms;
+constexpr int cancelButton = 0;
 constexpr int confirmButton = 1;
 
 }  // namespace
@@ -14,7 +15,9 @@ void confirmReset(const Owner& owner, const Foundation& kit, Callback confirmed)
     const Dictionary& words = kit.words;
     Alert question{words.getText("valide_reset_title"),
                    words.getText("valide_reset_descri"),
-                   {words.getText("valide_reset_cancel"), words.getText("valide_reset_ok")}};
+                   {words.getText("valide_reset_cancel"), words.getText("valide_reset_ok")},
+                   cancelButton,
+                   confirmButton};
     kit.dialogs.showAlert(owner, std::move(question), [confirmed = std::move(confirmed)](int button) {
         if (button == confirmButton) confirmed();
     });

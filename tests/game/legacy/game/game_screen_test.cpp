@@ -117,6 +117,33 @@ TEST_F(EarlierGame, AnExcerptThatFailsToArriveLeavesThePlayerFreeToTryAgainOrGoB
     EXPECT_NE(scene(), gameSceneName);
 }
 
+TEST_F(EarlierGame, AnExcerptThatKeepsArrivingTooSmallIsToldAsAFailedDownload) {
+    setup().device = "iphone5";
+    play();
+    earlier().game.screen->onNextBtnRelease();
+    advance(200ms);
+    services().script("/catalogue/files/1/musics/preview",
+                      {.body = "Sign in to this network", .delay = 300ms});
+    tapNamed("continue");
+    removeDocument(documents::excerpt(saved().currentId.value()).name);
+    advance(2s);
+    EXPECT_TRUE(earlier().connection.CORRUPTED_CONNECTION);
+    EXPECT_FALSE(earlier().loadingPopup.isOpen());
+    EXPECT_THAT(systemTexts(), testing::Contains(text("internet_failure")));
+    answerAlert(text("ok"));
+    EXPECT_TRUE(kit().currentPopUp.empty());
+
+    services().clearScripts();
+    const MusicManager& player = earlier().mManager;
+    const auto tryAgain = [&] {
+        ASSERT_TRUE(advanceUntil([&] { return player.phase() == MusicManager::Phase::AtRest; }, 11s));
+        push("vinyl_disc");
+    };
+    tryAgain();
+    tryAgain();
+    EXPECT_TRUE(audio().isBusy(player.currentChannel()));
+}
+
 TEST_F(EarlierGame, TheCellsPopInOneByOneAndLeavingMeanwhileLosesNone) {
     play();
     solve();

@@ -20,6 +20,16 @@ TEST_F(Options, StartingOverIsAskedForAndKeepsCoinsAndUnlockedPlaylists) {
     openOptions();
 
     tapNamed("button_back_lvl1");
+    advance(300ms);
+    // The card's face under each label.
+    const auto faceOf = [this](const std::string& label) {
+        return findText(label).parent().children()[0].fill();
+    };
+    const Color cancel = faceOf(word("valide_reset_cancel"));
+    const Color startOver = faceOf(word("valide_reset_ok"));
+    EXPECT_GT(startOver.r - startOver.g, 0.3) << "a warm face";
+    EXPECT_GT(cancel.r + cancel.g + cancel.b - (startOver.r + startOver.g + startOver.b), 0.5)
+        << "a quiet one";
     answerAlert(word("valide_reset_cancel"));
     EXPECT_EQ(scene(), scene_names::options);
     EXPECT_EQ(app().downloadManager().findCategory("1")->state.level, 4);
