@@ -31,7 +31,6 @@ TutoPopup::TutoPopup(const Toolkit& kit, const Group& view, Look look, Callback 
     const LayoutFrame& arrow = kit.layout.getFrame(fmt::format("arrow_{}", look.number), frames);
     const LayoutFrame& text = kit.layout.getFrame(fmt::format("text_{}", look.number), frames);
     drawHintCard(kit, hint_, look.textKey, text, arrow.position(), text.number("font_size"));
-    hint_.children().front().setName("hint_card");  // What a test knows the card by.
     uiKit::createImage(arrow, hint_).setScale(arrow.number("xScale", 1), arrow.number("yScale", 1));
 }
 
