@@ -46,11 +46,15 @@ local chest = [
 ];
 
 local pack = sizes.coinPack;
-// The pictures sit in a dark well, because gold would be lost on the button's own colour.
-local packPicture(content) = svg.centred(pack.picture, [
-  rect(-pack.picture / 2, -pack.picture / 2, pack.picture, pack.picture, p.ink, 9),
-  svg.at(0, 0, pack.picture / 41, content),
-]);
+// The pictures stand on their own, since the earlier playlist popup writes one into its label. On the
+// pack buttons they sit in a dark well, because gold would be lost on the button's own colour.
+local packPicture(content) = svg.centred(pack.picture, [svg.at(0, 0, pack.picture / 41, content)]);
+// The well stays where the picture is drawn, whether the button is pressed or not: at the left end of its
+// face, 22.5 from its edge.
+local packButton(file, color) =
+  local well = rect(22.5 - pack.picture / 2, 22.5 - pack.picture / 2, pack.picture, pack.picture, p.ink, 9);
+  local picture(pressed) = svg.picture(pack.w, pack.h, shapes.slab(pack.w, pack.h, color, 12, [], pressed) + [well]);
+  shapes.states(file, picture(false), picture(true));
 
 local gift = [
   svg.line('M0 -15C-5 -29 -20 -27 -16 -19Q-13 -14 0 -15C5 -29 20 -27 16 -19Q13 -14 0 -15', p.card, 4),
@@ -149,8 +153,8 @@ local shopPanel =
   'images/popup_premium/icon_x.png': shapes.icon(15, glyphs.cross(p.white)),
   'images/popup_premium/check.png': svg.centred(18, [svg.disc(0, 0, 9, p.teal), shapes.glyph(0, 0, 11, glyphs.check(p.white))]),
 }
-+ shapes.button('Inapp/btn_buycoins_red', pack.w, pack.h, p.tomato, 12)
-+ shapes.button('Inapp/btn_buycoins_orange', pack.w, pack.h, p.orange, 12)
++ packButton('Inapp/btn_buycoins_red', p.tomato)
++ packButton('Inapp/btn_buycoins_orange', p.orange)
 + shapes.button('Inapp/btn_buycoins_freecoins', pack.w, 42, p.teal, 12, [sparkle(x, 0, 13, p.amber) for x in [-100, 100]])
 + shapes.button('btn_inapp_normal', 230, 40, p.plum, 11)
 + shapes.button('popup_premium/btn_upgrade', 240, 54, p.teal, 12)

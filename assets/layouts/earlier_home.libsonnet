@@ -43,8 +43,11 @@ function(device)
       cover_popup_end: coversBelowCongrats,
       name_category: inBothForms(inPopup('name_category')) { x_icn: -17, y_icn_end: self.y_end, w_icn: 22, h_icn: 22, maxWidth: 230 },
       btn_buy_cat: inBothForms(inPopup('btn_buy_cat')),
-      text_buy_cat: price { x_center: midX, maxWidth: 180 },
-      text_buy_cat2: { x: 14, y: price.y },
+      // The price, its coin and the closing bracket stand in the middle together; the bracket lies beyond
+      // the coin's picture, whose coins fill six tenths of its width.
+      text_buy_cat: price { x: midX - 16, x_center: midX, maxWidth: 180 },
+      coins_buy_cat: { x: 13, y: price.y, w: 24, h: 24 },
+      text_buy_cat2: { x: 16, y: price.y },
       titre_end_cat: line(68, 215),
       titre_end_cat2: line(37, device.w - 24),
       titre_end_cat3: line(19, device.w - 24),

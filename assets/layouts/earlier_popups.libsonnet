@@ -36,52 +36,54 @@ function(device)
   local songY = cover.y + coverSize / 2 + 0.7 * gap + 12;
   local continueY = songY + 65 + 1.3 * gap;
 
-  // The board's first and last columns, and the top of each of its rows.
-  local column = device.w / 8;
-  local firstX = 0.625 * column, lastX = device.w - firstX;
-  local boardTop = 0.89 * device.h - 48;
-  // The curved arrow's tip lies 9 to one side of its centre and 20 below it.
-  local arrowAbove(x, top, side=1) = picture('Tuto/arrow1', box(x + 9 * side, top - 28, 40, 48)) { xScale: side };
-  local hint = { w: 212, h: 48, font_size: 16, align: 'center', card: color.plum };
-  local hintOnRight = hint { x_decalage: 34, y_decalage: -14, anchorX: 0 };
-  local hintOnLeft = hintOnRight { x_decalage: -34, anchorX: 1 };
-  // The card's text lies this far within its edges.
-  local cardMargin = { w: 12, h: 4 };
-
-  // The tutorial's answer, Oh Susanna, lies on two rows of slots an eleventh of the width across; its first
-  // slot holds the letter to take back. Under it lie the second row and the two buttons, with no room between.
+  // The tutorial's answer, Oh Susanna, lies on two rows of slots an eleventh of the width across: OH over
+  // SUSANNA. Its hints keep clear of every slot, of what the step lifts and of the controls that still take
+  // taps under the dimmer: the tiles, the jokers and the song buttons. Their cards lie over the record, whose
+  // gestures rest while a hint holds the popup slot, and their arrows in the room beside the rows.
   local slot = device.w / 11, slotH = slot * 39 / 36, rowPitch = 1.1 * slotH;
   local rackY = (if device.apple then 0.62 else 0.66) * device.h;
   local firstSlot = { x: midX - 1.1 * slot / 2, y: rackY - rowPitch / 2 };
-  local buttonsBottom = (if device.apple then 0.74 else 0.76) * device.h + 0.25 * device.w * 25 / 70 / 2;
-  // The card hides both whole, from midway between the rows, and carries the arrow up to the letter.
-  local takeBack = {
-    top: rackY,
-    bottom: buttonsBottom + 3,
-    left: midX - 3.8 * slot - 4,
-    right: device.w - 8,
-  };
-  local takeBackArrow = picture('Tuto/arrow_up', box(0, slotH / 2 + 24, 28, 44));
-  local takeBackText = {
-    x: firstSlot.x + takeBackArrow.w / 2 + 8 + cardMargin.w,
-    y: (takeBack.top + takeBack.bottom) / 2,
-  };
+  local rackTop = firstSlot.y - slotH / 2, rackSecondRowTop = rackY + rowPitch / 2 - slotH / 2;
 
-  // The hints that point down at the board lie on the same stretch, across the screen, and carry their
-  // arrows; the text takes the room on the other side of the arrow.
-  local overRack(arrow, hint) =
-    local edge = arrow.x + hint.x_decalage, left = 8, right = device.w - 8;
-    hint {
-      y_decalage: (takeBack.top + takeBack.bottom) / 2 - arrow.y,
-      h: takeBack.bottom - takeBack.top - 2 * cardMargin.h,
-    } + (if hint.anchorX == 0 then { w: right - cardMargin.w - edge, cardReachLeft: edge - cardMargin.w - left }
-         else { w: edge - cardMargin.w - left, cardReachRight: right - cardMargin.w - edge });
-
-  // The second row of tiles, which the card of the last step hides, and the remove button at its end.
   local tile = (import 'earlier_game.libsonnet')(device)['scripts.game_scene'].touchboard;
-  local rowPitchBoard = (if ipad then 1.05 else 1.1) * column * tile.h / tile.w;
-  local secondRowY = 0.89 * device.h + rowPitchBoard / 2;
-  local removeArrow = picture('Tuto/fleche_droite', box(lastX - tile.w / 2 - 26, secondRowY - 2, 44, 28));
+  local column = device.w / 8;
+  local firstX = 0.625 * column, lastX = device.w - firstX;
+  local boardPitch = (if ipad then 1.05 else 1.1) * column * tile.h / tile.w;
+  local firstRowTop = 0.89 * device.h - boardPitch / 2 - tile.h / 2;
+  local secondRowTop = 0.89 * device.h + boardPitch / 2 - tile.h / 2;
+
+  // The curved arrow is drawn coming down from the top right; its tip lies 9 left of its centre and 20 below
+  // it. Mirrored the tip lies to the right, and turned upside down it points up from the bottom left.
+  local curved(tip, scale=1, xScale=1, yScale=1) =
+    picture('Tuto/arrow1', box(tip.x + 9 * scale * xScale, tip.y - 20 * scale * yScale, 40 * scale, 48 * scale))
+    { xScale: xScale, yScale: yScale };
+
+  local hint = c.hint { font_size: self.fontSize };
+  local labelTop = (if ipad then 0.475 else 0.485) * device.h;
+  local labelH = 0.3 * device.w * (if ipad then 0.9 else 1) * 26 / 100;
+  // The card's text lies this far within its edges, and the card this far from its neighbours.
+  local cardMargin = 4, cardGap = 1.5;
+  // A card over the record, just above the answer type, placed from its arrow at `from`.
+  local overRecord(from, align) =
+    local h = 44, y = labelTop - 4 - cardMargin - h / 2;
+    hint { x_decalage: midX - from.x, y_decalage: y - from.y, w: device.w - 40, h: h, align: align };
+
+  // The first hint hides the answer type whole, between its record and the rack.
+  local fakeBottom = recordY + 0.461 * device.w * (if ipad then 0.9 else 1) / 2;
+  local playRoom = { top: fakeBottom + cardGap + cardMargin, bottom: rackTop - cardGap - cardMargin };
+  local playTextH = std.min(44, playRoom.bottom - playRoom.top);
+  local playTextY = std.max(playRoom.top + playTextH / 2,
+                            std.min(playRoom.bottom - playTextH / 2, labelTop + labelH / 2));
+
+  local tapArrow = curved({ x: firstX - 5, y: firstRowTop - 2 });
+  local revealArrow = curved({ x: lastX + 7, y: firstRowTop - 2 }, xScale=-1);
+  // Its tip in the remove button's corner, under the button; there is no room above it that holds no tile.
+  local removeArrow = curved({ x: lastX - tile.w / 2 + 0.5, y: secondRowTop + 2.5 }, 0.8, xScale=-1);
+  // Up the side of the first slot, from below the second row's reach.
+  local takeBackScale = 0.5;
+  local takeBackTip = { x: -slot / 2 - 6, y: rackSecondRowTop - firstSlot.y - 0.5 - 44 * takeBackScale };
+  local takeBackArrow = curved(takeBackTip, takeBackScale, -1, -1);
+  local relative(arrow) = { x: firstSlot.x + arrow.x, y: firstSlot.y + arrow.y };
 
   {
     'scripts.game_scene': {
@@ -125,32 +127,15 @@ function(device)
     'scripts.ui.tuto_popup': {
       // From the centre of the record.
       arrow_1: picture('Tuto/fleche_droite', box(-104, 0, 44, 28)),
-      text_1: hint { x_decalage: 104, y_decalage: 122, w: 240 },
-      arrow_2: arrowAbove(firstX, boardTop),
-      text_2: overRack(self.arrow_2, hintOnRight),
-      // From the first slot, which for the tutorial's answer lies just left of the middle.
+      text_1: hint { x_decalage: 104, y_decalage: playTextY - recordY, w: 240, h: playTextH, align: 'center' },
+      arrow_2: tapArrow,
+      text_2: overRecord(tapArrow, 'left'),
+      // From the first slot.
       arrow_15: takeBackArrow,
-      text_15: hint {
-        x_decalage: takeBackText.x - firstSlot.x,
-        y_decalage: takeBackText.y - firstSlot.y - takeBackArrow.y,
-        anchorX: 0,
-        w: takeBack.right - cardMargin.w - takeBackText.x,
-        h: takeBack.bottom - takeBack.top - 2 * cardMargin.h,
-        align: 'left',
-        cardReachLeft: takeBackText.x - cardMargin.w - takeBack.left,
-      },
-      arrow_3: arrowAbove(lastX, boardTop, -1),
-      text_3: overRack(self.arrow_3, hintOnLeft),
-      // Over the second row, to the remove button at its end.
+      text_15: overRecord(relative(takeBackArrow), 'left'),
+      arrow_3: revealArrow,
+      text_3: overRecord(revealArrow, 'right'),
       arrow_4: removeArrow,
-      text_4: hint {
-        x_decalage: -removeArrow.w / 2 - 4,
-        y_decalage: secondRowY - removeArrow.y,
-        anchorX: 1,
-        w: removeArrow.x - removeArrow.w / 2 - 4 - (firstX - tile.w / 2 + cardMargin.w),
-        h: tile.h,
-        align: 'left',
-        cardReachRight: removeArrow.w - 6,
-      },
+      text_4: overRecord(removeArrow, 'right'),
     },
   }

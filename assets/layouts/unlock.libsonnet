@@ -40,7 +40,6 @@ function(device)
       cover_popup_pos: { x: midX, y: c.topBarHeight },
       cover_popup_buy:
         box(midX - coverStep / 2, coversY - coverStep / 2, cover, cover) { x_ecart_cat: device.w, x_ecart_cover: coverStep, y_ecart_cover: coverStep },
-      coins_buy_cat: { x: 12, y: priceY, w: 19, h: 19 },
       congrats_title: { text: 'congrats', x: midX, y: coversY - titleRise, font: 'b', fontSize: 24 },
       congrats_desc: { text: 'playlist_done', text_nothing_to_buy: 'playlist_done_last', x: midX, y: coversY - descriptionRise, width: 230, align: 'center', font: 'm', fontSize: 14 },
     },

@@ -72,15 +72,16 @@ protected:
         lookAt("win", shows(song.artist));
     }
 
+    /// As wide as the catalogue allows: its words have at most nine letters.
     void widestRack() {
         Library& library = earlier().library;
         for (auto& [musicId, fiche] : library.db[library.playlistAt(1)->id].fiche) {
-            fiche.answer = "A Wonderland B";
+            fiche.answer = "Oh Wonderful A";
             fiche.type = "artist";
         }
         push("continue");
-        spell("AWONDERLAND");
-        lookAt("widest_rack", rackText() == "AWONDERLAND_" && shows(text("type_artist")));
+        spell("OHWONDERFUL");
+        lookAt("widest_rack", rackText() == "OHWONDERFUL_" && shows(text("type_artist")));
     }
 
     void home() {

@@ -1,6 +1,5 @@
 #include "game/legacy/game/slot_layout.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -16,8 +15,6 @@ constexpr std::size_t longAnswer = 10;
 constexpr std::size_t fullRow = 10;
 constexpr double slotAspect = 39.0 / 36;
 constexpr double pitch = 1.1;
-/// Of the width, on each side: a row that reached the edges would read as pushed against one of them.
-constexpr double sideMargin = 0.05;
 
 std::size_t letterCount(std::span<const Word> words) {
     std::size_t count = 0;
@@ -38,14 +35,11 @@ double slotsAcross(std::span<const Word> words) {
     return words.size() == 1 ? 13 : 12;
 }
 
-/// The letters, and a gap between each two words.
-double positionsIn(std::span<const Word> row) {
-    return static_cast<double>(letterCount(row) + row.size()) - 1;
-}
-
 void placeRow(std::vector<SlotPlan>& slots, std::span<const Word> words, Point centre, Size slot) {
     const double step = pitch * slot.w;
-    double position = -(positionsIn(words) - 1) / 2;
+    // The letters, and a gap between each two words.
+    const auto positions = static_cast<double>(letterCount(words) + words.size()) - 1;
+    double position = -(positions - 1) / 2;
     for (const Word& word : words) {
         for (const std::string& letter : word) {
             slots.push_back({{std::floor(centre.x + step * position), centre.y, slot.w, slot.h}, letter});
@@ -65,9 +59,7 @@ std::vector<SlotPlan> splitRack(std::string_view answer, Size content, bool appl
     const std::span<const Word> upper = std::span(words).first(wordsOnFirstRow(words));
     const std::span<const Word> lower = std::span(words).subspan(upper.size());
 
-    const double widestRow = 1 + pitch * (std::max(positionsIn(upper), positionsIn(lower)) - 1);
-    const double width =
-        std::min(content.w / slotsAcross(words), content.w * (1 - 2 * sideMargin) / widestRow);
+    const double width = content.w / slotsAcross(words);
     const Size slot{width, width * slotAspect};
     const Point centre{content.w / 2, content.h * (apple ? 0.62 : 0.66)};
 

@@ -16,7 +16,7 @@ struct SlotPlan {
 };
 
 /// One slot for each letter, in reading order, on one or two centred rows that keep the words whole.
-/// The slots shrink where a row would reach the edges of the screen.
+/// An answer of ten letters or more gets smaller slots; a row of twelve may still reach past the edges.
 std::vector<SlotPlan> splitRack(std::string_view answer, Size content, bool apple);
 
 inline constexpr int tileRows = 2;

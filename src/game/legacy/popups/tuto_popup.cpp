@@ -31,9 +31,7 @@ TutoPopup::TutoPopup(const Toolkit& kit, const Group& view, Look look, Callback 
     const LayoutFrame& arrow = kit.layout.getFrame(fmt::format("arrow_{}", look.number), frames);
     const LayoutFrame& text = kit.layout.getFrame(fmt::format("text_{}", look.number), frames);
     drawHintCard(kit, hint_, look.textKey, text, arrow.position(), text.number("font_size"));
-    // Over the card, which may carry it.
     uiKit::createImage(arrow, hint_).setScale(arrow.number("xScale", 1), arrow.number("yScale", 1));
-    hint_.swallowInput();  // What the card hides, such as the longer-excerpt button, is not to be pressed.
 }
 
 void TutoPopup::addFakeVinyl(const Callback& pressed) const {

@@ -1,4 +1,5 @@
-/// One overlay of the tutorial: an arrow and a text over the dimmed screen, which still takes touches.
+/// One overlay of the tutorial: an arrow and a text over the dimmed screen, which still takes touches,
+/// through the hint too: the layout keeps the hint clear of the controls.
 #pragma once
 
 #include <vector>

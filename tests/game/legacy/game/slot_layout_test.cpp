@@ -61,15 +61,19 @@ TEST(EarlierSlotLayout, CentresEachRowAndShrinksLongAnswers) {
     }
 }
 
-TEST(EarlierSlotLayout, TheWidestRowsStayClearOfTheEdges) {
-    for (const char* answer : {"ABCDEFGHIJKL", "A BCDEFGHIJKL", "A BCDEFGHIJK L", "A WONDERLAND B",
-                               "A B CDEFGHIJ KL", "ABC DEF GH I"}) {
-        for (const Size screen : {content, Size{360, 480}}) {
-            for (const SlotPlan& slot : splitRack(answer, screen, true)) {
-                EXPECT_GE(slot.box.x - slot.box.w / 2, 0.05 * screen.w - 1) << answer;
-                EXPECT_LE(slot.box.x + slot.box.w / 2, 0.95 * screen.w + 1) << answer;
-            }
+TEST(EarlierSlotLayout, KeepsTheSizeOfItsShareEvenWhereTheRowFillsTheWidth) {
+    // The longest words of a long answer, which fill the row to the edges or a little past them.
+    const std::pair<const char*, double> slotsAcross[] = {
+        {"ABCDEFGHIJKL", 13}, {"A B CDEFGHIJ KL", 12}, {"AB CDEFGHIJK L", 12}, {"OH WONDERFUL A", 12}};
+    for (const Size screen : {content, Size{360, 480}}) {
+        for (const auto& [answer, across] : slotsAcross) {
+            for (const SlotPlan& slot : splitRack(answer, screen, true))
+                EXPECT_DOUBLE_EQ(slot.box.w, screen.w / across) << answer;
         }
+        const auto word = splitRack("ABCDEFGHIJKL", screen, true);
+        const double span = word.back().box.x - word.front().box.x + word.front().box.w;
+        EXPECT_NEAR(span, screen.w * 13.1 / 13, 1);
+        EXPECT_NEAR(word.front().box.x + word.back().box.x, screen.w, 1);
     }
 }
 

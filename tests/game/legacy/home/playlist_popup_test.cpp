@@ -1,3 +1,6 @@
+#include <cmath>
+#include <optional>
+
 #include "earlier_home.hpp"
 #include "game/legacy/file_names.hpp"
 
@@ -64,6 +67,27 @@ TEST_F(EarlierPlaylistPopup, PagesThroughEveryPlaylistWithItsPicturesAndMusic) {
         expectPage(position);
         EXPECT_TRUE(shows(priceLabel(std::to_string(playlist(position).price))));
     }
+}
+
+TEST_F(EarlierPlaylistPopup, ThePriceCoinLiesOnTheButtonItselfClearOfThePriceAndItsBracket) {
+    tapTile(2);
+    const Bounds price = findText(priceLabel(std::to_string(playlist(2).price))).bounds();
+    const Bounds bracket = findText(")").bounds();
+    const double y = findImage("images/Inapp/illu_buy350coins.png").bounds().centre().y;
+    const Color button = colorAt({findNamed("btn_buy_cat").bounds().left + 12, y});
+
+    // What is drawn between the two texts, across the middle of the coin.
+    std::optional<double> first, last;
+    for (double x = price.right; x < bracket.left; x += 0.5) {
+        const Color seen = colorAt({x, y});
+        if (std::abs(seen.r - button.r) + std::abs(seen.g - button.g) + std::abs(seen.b - button.b) < 0.1)
+            continue;
+        if (!first) first = x;
+        last = x;
+    }
+    ASSERT_TRUE(first);
+    EXPECT_GE(*first - price.right, 3);
+    EXPECT_GE(bracket.left - *last, 3);
 }
 
 TEST_F(EarlierPlaylistPopup, ATurnRefusesOtherPressesAndClosingEndsIt) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "game/legacy/earlier_screens_test.hpp"
 
 namespace game::legacy {
@@ -95,14 +97,54 @@ TEST_F(EarlierTutorial, APlayerWhoJustSpellsTheAnswerIsNotLeftUnderAnOverlay) {
     EXPECT_TRUE(earlier().mManager.playing());
 }
 
-TEST_F(EarlierTutorial, ATapOnAHintPressesNothingThatItsCardHides) {
-    tapAndWait("fake_play_btn");
-    const Object hidden = findNamed("durationBtn");
-    ASSERT_TRUE(findNamed("text_2").bounds().contains(hidden.bounds().centre()));
-    tap(hidden);
-    advance(1s);
-    EXPECT_EQ(overlay(), "tuto2");
-    EXPECT_TRUE(earlier().mManager.playing());
+TEST_F(EarlierTutorial, ItsCardsHideNoControlAndATapThroughThemPressesNothing) {
+    // What still takes taps under the dimmer, besides the record, whose gestures rest while a hint is up;
+    // the answer's slots, and the record that the first step lifts.
+    std::vector<std::string> inSight{"revealButton", "giftButton",        "durationBtn",
+                                     "nextLevelBtn", "fake_vinyl_middle", "fake_play_btn"};
+    for (int id = 0; id < 12; ++id) inSight.push_back("tile_" + std::to_string(id));
+    for (int slot = 1; slot <= 9; ++slot) inSight.push_back("slot_" + std::to_string(slot));
+    const auto tiles = [this] {
+        std::vector<Bounds> places;
+        for (int id = 0; id < 12; ++id) places.push_back(findNamed("tile_" + std::to_string(id)).bounds());
+        return places;
+    };
+
+    const std::pair<int, const char*> steps[] = {
+        {1, "fake_play_btn"}, {2, "tile_0"}, {15, "tile_0"}, {3, "revealButton"}, {4, "giftButton"}};
+    for (const auto& [step, target] : steps) {
+        const std::string overlayName = "tuto" + std::to_string(step);
+        ASSERT_EQ(overlay(), overlayName);
+        const Bounds card = findNamed("hint_card").bounds();
+        for (const std::string& name : inSight) {
+            if (!showsNamed(name)) continue;  // The first step's record.
+            const Bounds place = findNamed(name).bounds();
+            EXPECT_FALSE(place.left < card.right && card.left < place.right && place.top < card.bottom &&
+                         card.top < place.bottom)
+                << overlayName << "'s card hides " << name;
+        }
+
+        using enum MusicManager::Phase;
+        const MusicManager::Phase phase = earlier().mManager.phase();
+        const int coins = saved().credits;
+        const std::vector<Bounds> board = tiles();
+        for (const double across : {0.05, 0.3, 0.5, 0.7, 0.95}) {
+            for (const double down : {0.1, 0.5, 0.9}) {
+                tap({std::lerp(card.left, card.right, across), std::lerp(card.top, card.bottom, down)});
+                advance(50ms);
+            }
+        }
+        advance(200ms);
+        EXPECT_EQ(overlay(), overlayName);
+        // Neither started nor paused, though it may have played to its end.
+        const MusicManager::Phase now = earlier().mManager.phase();
+        EXPECT_TRUE(now == phase || (phase == Playing && (now == Stopping || now == AtRest))) << overlayName;
+        EXPECT_EQ(saved().credits, coins) << overlayName;
+        EXPECT_EQ(tiles(), board) << overlayName;
+
+        tapAndWait(target);
+    }
+    EXPECT_EQ(overlay(), "none");
 }
 
 TEST_F(EarlierTutorial, GoesOnAfterItsFirstOverlayWasDismissed) {
