@@ -16,15 +16,23 @@ function(device)
   local grid = home(device)['scripts.menu_scene'];
   local covers = unlock(device)['scripts.menu_scene'].cover_popup_buy;
   // The current page leaves room above it for two lines of congratulation; the end form's three need more.
-  local congratsRoom = 20;
-  local coversBelowCongrats = covers { y: covers.y + congratsRoom };
+  // Its covers give that room, smaller by half of it, so that names and the button stay where they were.
+  local congratsRoom = 20, shrink = congratsRoom / 2;
+  local coversBelowCongrats = covers {
+    x: covers.x + shrink / 2,
+    y: covers.y + congratsRoom - shrink / 2,
+    w: covers.w - shrink,
+    h: covers.h - shrink,
+    x_ecart_cover: covers.x_ecart_cover - shrink,
+    y_ecart_cover: covers.y_ecart_cover - shrink,
+  };
 
   // The coach mark is placed from the top of the screen, and must lie exactly over the first tile.
   local coverDrop = c.topBarHeight + grid.jaquette_categories.y;
   local badgeDrop = c.topBarHeight + grid.badge_categories.y;
 
-  // The page of the end form goes down to make room for the congratulation above it.
-  local inBothForms(frame) = frame { y_end: frame.y + congratsRoom };
+  // In the end form the pagers stay beside the smaller covers, and the names under them.
+  local inBothForms(frame, drop) = frame { y_end: frame.y + drop };
   local line(above, maxWidth) =
     { x: midX, y: coversBelowCongrats.y - coversBelowCongrats.h / 2 - above, maxWidth: maxWidth };
   local price = inPopup('text_buy_cat');
@@ -38,11 +46,11 @@ function(device)
 
       overlay_pop: inPopup('overlay'),
       close_buy_cat: inPopup('close_buy_cat'),
-      btn_prev_cat: inBothForms(inPopup('btn_prev')),
-      btn_next_cat: inBothForms(inPopup('btn_next')),
+      btn_prev_cat: inBothForms(inPopup('btn_prev'), shrink),
+      btn_next_cat: inBothForms(inPopup('btn_next'), shrink),
       cover_popup_end: coversBelowCongrats,
-      name_category: inBothForms(inPopup('name_category')) { x_icn: -17, y_icn_end: self.y_end, w_icn: 22, h_icn: 22, maxWidth: 230 },
-      btn_buy_cat: inBothForms(inPopup('btn_buy_cat')),
+      name_category: inBothForms(inPopup('name_category'), 0) { x_icn: -17, y_icn_end: self.y_end, w_icn: 22, h_icn: 22, maxWidth: 230 },
+      btn_buy_cat: inPopup('btn_buy_cat'),
       // The price, its coin and the closing bracket stand in the middle together; the bracket lies beyond
       // the coin's picture, whose coins fill six tenths of its width.
       text_buy_cat: price { x: midX - 16, x_center: midX, maxWidth: 180 },

@@ -64,10 +64,7 @@ void PlaylistPopup::open(PopupForm form, int position) {
 
     controls_ = Group::create(group_);
     createCloseButton(form);
-    const LayoutFrame& buy = homeFrame(kit_, "btn_buy_cat");
-    const Group buttonPlace =
-        Group::create(controls_, {0, form == PopupForm::End ? buy.number("y_end") - buy.y : 0});
-    button_.emplace(kit_, buttonPlace).button().onRelease(*this, [this] { onButtonRelease(); });
+    button_.emplace(kit_, controls_).button().onRelease(*this, [this] { onButtonRelease(); });
     next_ = createPager(form, "btn_next_cat", "images/popup_playlist/btn_next_playlist.png",
                         ReleaseNextCatPopUp());
     previous_ = createPager(form, "btn_prev_cat", "images/popup_playlist/btn_previous_playlist.png",
