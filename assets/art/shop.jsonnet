@@ -89,13 +89,24 @@ local premiumPanel =
     sparkle(w - 40, 58, 13),
   ]);
 
-local shopPanel(h) =
-  local w = sizes.shopPanel.w;
-  svg.picture(w, h, sunnyPanel(w, h, sizes.shopPanel.band, 37));
+// Three coins between two rules, for a panel's row that a button leaves empty.
+local coinRow(scale=1) = svg.at(0, 0, scale, [
+  [rect(x, -1, 62, 2, p.sand, 1) for x in [-108, 46]],
+  shapes.coin(-25, 0, 8),
+  shapes.coin(25, 0, 8),
+  shapes.coin(0, 0, 12),
+]);
+
+local shopPanel =
+  local w = sizes.shopPanel.w, h = sizes.shopPanel.h;
+  svg.picture(w, h, [
+    sunnyPanel(w, h, sizes.shopPanel.band, 37),
+    // Seen only where there is no free-credits button to cover it.
+    svg.at(w / 2, h - sizes.shopPanel.freeButton, 1, coinRow()),
+  ]);
 
 {
-  'images/Inapp/bg_inapp.png': shopPanel(sizes.shopPanel.h),
-  'images/Inapp/bg_inapp_short.png': shopPanel(sizes.shopPanel.short),
+  'images/Inapp/bg_inapp.png': shopPanel,
   'images/Inapp/shine.png': shapes.icon(24, glyphs.sparkle(p.white)),
   'images/Inapp/btn_buycoins_red_stroke.png':
     svg.picture(pack.w + 8, pack.h + 10, [svg.outline(1.25, 1.75, pack.w + 5.5, pack.h + 5.5, p.amber, 2.5, 14.5)]),
@@ -106,16 +117,20 @@ local shopPanel(h) =
   'images/Inapp/illu_buy4500coins.png': packPicture(sack),
   'images/Inapp/illu_buy10000coins.png': packPicture(chest),
 
-  'images/bg_popup_freecredits.png': svg.picture(256, 356, sunnyPanel(256, 356, 134, 43, 13)),
-  'images/bg_popup_freecredits2.png': svg.picture(256, 245, sunnyPanel(256, 245, 86, 0, 2)),
+  'images/bg_popup_freecredits.png': svg.picture(256, 356, [
+    sunnyPanel(256, 356, 134, 43, 13),
+    // Seen only where there is no app to offer, whose button would cover it.
+    svg.at(128, 175, 1, coinRow(0.7)),
+  ]),
+  'images/bg_popup_freecredits2.png': svg.picture(256, 245, sunnyPanel(256, 245, 90, 0, 2)),
   'images/icon_gift.png': svg.centred(56, gift),
   'images/free_credits/illu_freecoins_10coins.png': svg.picture(10, 7, [stack(5, 3.5, 1, 0.5)]),
   'images/free_credits/illu_freecoins_20coins.png': svg.centred(14, [stack(0, 1.5, 2, 0.68)]),
   'images/free_credits/illu_freecoins_50coins.png': svg.centred(20, [stack(0, 5.2, 4, 0.75)]),
 
   'images/bg_popup_gift.png': svg.picture(256, 282, [
-    sunnyPanel(256, 282, 78, 8, 3),
-    [sparkle(at[0], at[1], at[2], p.amber) for at in [[52, 128, 18], [38, 152, 9], [206, 160, 15], [220, 134, 8]]],
+    sunnyPanel(256, 282, 100, 38, 3),
+    [sparkle(at[0], at[1], at[2], p.amber) for at in [[52, 140, 18], [38, 164, 9], [206, 172, 15], [220, 146, 8]]],
   ]),
   'images/coins_title.png': svg.picture(104, 64, [
     // The outline sets the coins off from the band.
@@ -123,11 +138,13 @@ local shopPanel(h) =
   ]),
 
   'images/popup_premium/bg_popup_premium.png': premiumPanel,
-  'images/popup_premium/logo_premium.png': svg.picture(150, 110, [
-    svg.ring(75, 55, 52, p.amber, 5),
-    shapes.record(75, 55, 51.5, p.amber),
-    svg.at(75, 56, 1, [svg.disc(0, 0, 20, p.vinyl), svg.at(0, 0, 0.86, crown)]),
-  ]),
+  'images/popup_premium/logo_premium.png':
+    local size = premium.logo, r = size / 2 - 5;
+    svg.picture(size, size, [
+      svg.ring(size / 2, size / 2, r, p.amber, 4),
+      shapes.record(size / 2, size / 2, r - 0.5, p.amber),
+      svg.at(size / 2, size / 2 + 1, 1, [svg.disc(0, 0, 0.39 * r, p.vinyl), svg.at(0, 0, 0.0166 * r, crown)]),
+    ]),
   'images/popup_premium/btn_close_empty.png': shapes.roundButton(32, 33, p.tomato, []),
   'images/popup_premium/icon_x.png': shapes.icon(15, glyphs.cross(p.white)),
   'images/popup_premium/check.png': svg.centred(18, [svg.disc(0, 0, 9, p.teal), shapes.glyph(0, 0, 11, glyphs.check(p.white))]),

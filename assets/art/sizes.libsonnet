@@ -12,11 +12,12 @@
   // A nine-slice image: its size and the lines it is cut along.
   coinBox: { w: 60, h: 26, left: 24, right: 46, top: 12, bottom: 14 },
 
-  // The shop's band holds its title; its free-credits button stands this far above its foot.
-  // Without the free-credits button the shop closes up under its last pack, as it does under that button.
-  shopPanel: { w: 272, h: 396, band: 64, freeButton: 33, short: 348 },
+  // The shop's band holds its title; its free-credits button stands this far above its foot. On a screen
+  // 480 high the panel reaches above the line where screens have their title, and hides the title whole.
+  shopPanel: { w: 272, h: 404, band: 72, freeButton: 33 },
   coinPack: { w: 244, h: 48, picture: 37 },
-  premiumPanel: { w: 272, h: 372, ribbonY: 110 },
+  // The crown's medallion lies within the panel, above its ribbon.
+  premiumPanel: { w: 272, h: 372, ribbonY: 110, logo: 90, logoY: 48 },
 
   // The record player at full size. The gauge is always 9 wider than the frame that sizes it.
   platter: 200,

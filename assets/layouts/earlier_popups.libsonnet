@@ -19,6 +19,11 @@ function(device)
   local record = square(sizes.record * scale);
 
   local jokerLabel = text(-36, c.faceOffset, 'h', 16, color.white) { align: 'left', anchorX: 0, maxWidth: 120 };
+  // The joker popup's card lies over the record, clear of the answer's two rows of its widest slots, where
+  // it would otherwise run along the second and leave its slots peeking out.
+  local jokerCard = { w: 261, h: 187 };
+  local highestRow = (if device.apple then 0.62 else 0.66) * device.h - 1.05 * (device.w / 11) * 39 / 36;
+  local jokerY = std.min(midY, highestRow - 6 - jokerCard.h / 2);
 
   // The level-won popup is a stack whose gaps share out the height that its parts leave.
   local coverSize = 0.4 * device.w;
@@ -89,8 +94,10 @@ function(device)
     },
 
     'scripts.ui.joker_popup': {
-      description_joker: text(midX, midY - 6, 'm', 20, color.ink) { w: 226, h: 60 },
-      group_btn_joker: box(midX, midY + 53, 200, 46),
+      // The free-credits popup takes its x too.
+      background_joker: box(midX, jokerY, jokerCard.w, jokerCard.h),
+      description_joker: text(midX, jokerY - 6, 'm', 20, color.ink) { w: 226, h: 60 },
+      group_btn_joker: box(midX, jokerY + 53, 200, 46),
       txt_reveal: jokerLabel,
       txt_remove: jokerLabel,
       txt_duration: jokerLabel,

@@ -50,47 +50,52 @@ function(device)
     decor('right_mic', 'mic', device.w - 6, -10, 56),
   ];
 
-  // The curved arrow's tip lies 9 to one side of its centre and 20 below it.
-  local arrowAbove(x, top, side=1) = box(x + 9 * side, top - 28, 40, 48) { path: c.path('Tuto/arrow1'), xScale: side };
+  // The curved arrow's tip lies 9 to one side of its centre and 20 below it, for its full size of 40 by 48.
+  local arrowAbove(x, top, side=1, scale=1) =
+    box(x + 9 * scale * side, top - 8 - 20 * scale, 40 * scale, 48 * scale) { path: c.path('Tuto/arrow1'), xScale: side };
   local hintOnRight = c.hint { x_decalage: 36, y_decalage: -14, anchorX: 0 };
   local hintOnLeft = hintOnRight { x_decalage: -36, anchorX: 1 };
-  // The tutorial's answer is one line of nine letters in two words, on the rack's middle line.
-  local firstSlotX = midX - (8 * slotStep + wordGap) / 2;
-  // A straight arrow is 44 by 28; flipped, it points left.
-  local arrowAcross(x, y, w, side=1) = box(x, y, w, w * 28 / 44) { path: c.path('Tuto/fleche_droite'), xScale: side };
-  local backArrow = arrowAcross(firstSlotX + slotStep / 2 + 19, rackY, 36, -1);
-  local removeArrow = arrowAcross(removeButton.x - tile.w / 2 - 26, removeButton.y - 2, 44);
   // The card's text lies this far within its edges.
   local cardMargin = { w: 12, h: 4 };
-  // A card that would lie across the answer's line lies on it instead, and hides it from one side of the
-  // screen to the other, carrying its arrow; the text takes the room on the other side of the arrow.
-  local overRackOrClear(arrow, hint) =
-    local centre = arrow.y + hint.y_decalage, half = hint.h / 2 + cardMargin.h;
-    local textEdge = arrow.x + hint.x_decalage;
-    local clear = centre + half <= rackY - slotHeight / 2 || centre - half >= rackY + slotHeight / 2;
-    local onLine = if clear then {} else { y_decalage: rackY - arrow.y };
-    if hint.anchorX == 0 then
-      hint + onLine + (if clear then { cardReachLeft: 0 }
-                       else { w: device.w - 6 - cardMargin.w - textEdge, cardReachLeft: textEdge - cardMargin.w - 6 })
-    else
-      hint + onLine + (if clear then { cardReachRight: 0 }
-                       else { w: textEdge - cardMargin.w - 6, cardReachRight: device.w - 6 - cardMargin.w - textEdge });
+
+  // A hint leaves the answer's line in sight: it takes the room over the line, up to what lies under the
+  // record, or the room under it, down to the board or, on a tall screen, to the buttons over the board.
+  // The tutorial's answer is one line of nine letters in two words, on the rack's middle line.
+  local over = { top: (if tall then typeY + 12 else buttonsY + button.h / 2) + 3, bottom: rackY - slotHeight / 2 - 3 };
+  local under = { top: rackY + slotHeight / 2 + 3, bottom: (if tall then buttonsY - button.h / 2 else boardTop) - 3 };
+  local firstSlot = { x: midX - (8 * slotStep + wordGap) / 2, top: rackY - slotHeight / 2 };
+  // The curved arrow shrinks into a room to point down at what lies below it.
+  local downInto(room, x, top, side) = arrowAbove(x, top, side, std.min(1, (top - 8 - room.top) / 44));
+  // A card in a room, with its text on the side of its arrow that `anchorX` gives, out to the screen's edge.
+  local inRoom(room, arrow, hint) =
+    local edge = arrow.x + (if hint.anchorX == 0 then 1 else -1) * (arrow.w / 2 + 4 + cardMargin.w);
+    hint {
+      x_decalage: edge - arrow.x,
+      y_decalage: (room.top + room.bottom) / 2 - arrow.y,
+      w: if hint.anchorX == 0 then device.w - 6 - cardMargin.w - edge else edge - cardMargin.w - 6,
+      h: room.bottom - room.top - 2 * cardMargin.h,
+    };
+  // On a tall screen the arrow to the board points past the buttons, and the card lies over them.
+  local downTo(x, side) = if tall then arrowAbove(x, boardTop, side) else downInto(under, x, boardTop, side);
+  local besideDown(arrow, hint) = if tall then hint else inRoom(under, arrow, hint);
+  // A straight arrow is 44 by 28; flipped, it points left.
+  local arrowAcross(x, y, w, side=1) = box(x, y, w, w * 28 / 44) { path: c.path('Tuto/fleche_droite'), xScale: side };
+  local removeArrow = arrowAcross(removeButton.x - tile.w / 2 - 26, removeButton.y - 2, 44);
+  // The first arrow points at the record from its left, and its card lies under what lies under the record.
+  local recordArrow = arrowAcross(-recordRadius - 2 - 22, 0, 44);
+  local underRecord = (if tall then typeY + 12 else buttonsY + button.h / 2) + 4 + c.hint.h / 2 + cardMargin.h;
 
   local tutorial = {
     // The first step is placed from the centre of the record, the others from the screen's corner.
-    arrow_1: box(0, recordRadius * 0.64, 28, 44) { path: c.path('Tuto/arrow_up') },
-    text_1: c.hint { x_decalage: 0, y_decalage: typeY - recordY - recordRadius * 0.64 + (if tall then 16 else 12), w: device.w - 42, align: 'center' },
-    arrow_2: arrowAbove(firstTile.x, boardTop),
-    text_2: overRackOrClear(self.arrow_2, hintOnRight),
-    // Beside the letter, over the rest of the rack, clear of the buttons above or below it.
-    arrow_3: backArrow,
-    text_3: hintOnRight {
-      x_decalage: backArrow.w / 2 + 16,
-      y_decalage: 0,
-      w: device.w - 6 - 12 - (backArrow.x + backArrow.w / 2 + 4 + 12),
-    },
-    arrow_4: arrowAbove(revealButton.x, boardTop, -1),
-    text_4: overRackOrClear(self.arrow_4, hintOnLeft),
+    arrow_1: recordArrow,
+    text_1: c.hint { x_decalage: -recordArrow.x, y_decalage: underRecord - recordY, w: device.w - 42, align: 'center' },
+    arrow_2: downTo(firstTile.x, 1),
+    text_2: besideDown(self.arrow_2, hintOnRight),
+    // Down at the letter in the first slot.
+    arrow_3: downInto(over, firstSlot.x, firstSlot.top, 1),
+    text_3: inRoom(over, self.arrow_3, hintOnRight),
+    arrow_4: downTo(revealButton.x, -1),
+    text_4: besideDown(self.arrow_4, hintOnLeft),
     // The card hides the second row, and carries the arrow to the remove button.
     arrow_5: removeArrow,
     text_5: hintOnLeft {

@@ -20,7 +20,6 @@ function(device) {
   ]),
 
   'scripts.ui.joker_popup': {
-    background_joker: box(device.w / 2, device.h / 2, 261, 187),
     icn_reveal: icon('icn_reveal_popup'),
     icn_remove: icon('icn_remove_popup'),
     icn_duration: icon('icn_longer_popup_joker'),

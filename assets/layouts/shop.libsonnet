@@ -22,7 +22,6 @@ local coinShop(device) =
   ];
   {
     bg_inapp: box(x, top + panel.h / 2, panel.w, panel.h),
-    bg_inapp_short: box(x, top + panel.short / 2, panel.w, panel.short),
     cadre_gold: box(0, 0, pack.w + 8, pack.h + 10),
     btn_freecredits: box(x, top + panel.h - panel.freeButton, pack.w, 42),
   }
@@ -31,13 +30,15 @@ local coinShop(device) =
   + { ['stars_' + (i + 1)]: box(x + stars[i][0], top + stars[i][1], stars[i][2], stars[i][2]) for i in std.range(0, 8) };
 
 // The popup grows with the screen's width. On the short panel the gift stands out above the band that
-// holds the heading; three offers fill what lies below it, and two stand in its middle.
+// holds the heading, but stays below the line where a screen has its title, which it would cut in two.
+// Three offers close up under the heading, and two stand in the middle of what lies below it. Without the
+// app, the tall panel leaves its first row to its art.
 // The anchors bring each heap of coins level with its label.
 local freeOffers(device) =
   local k = device.w / 320;
   {
-    icn_gift: { w: 56 * k, h: 56 * k, y_offset: 20 * k, y_offset_3btns: 8 * k },
-    btns: { green_btns_y_offset: -22 * k, green_btns_y_offset_3btns: -9 * k, close_y_offset: 55.4 * k },
+    icn_gift: { w: 56 * k, h: 56 * k, y_offset: 21 * k, y_offset_3btns: 21 * k },
+    btns: { green_btns_y_offset: -22 * k, green_btns_y_offset_3btns: -17 * k, close_y_offset: 55.4 * k },
     coins_80: { w: 20, h: 20, anchorY: 0.33 },
     coins_50: { w: 20, h: 20, anchorY: 0.63 },
     coins_20: { w: 14, h: 14, anchorY: 0.6 },
@@ -45,14 +46,13 @@ local freeOffers(device) =
 
 local premiumOffer(device) =
   local panel = sizes.premiumPanel;
-  // The crown stands out above the panel.
-  local x = device.w / 2, top = c.popupTop(device, panel.h, above=31);
+  local x = device.w / 2, top = c.popupTop(device, panel.h);
   local close = box(x + panel.w / 2 - 2, top + 2, 32, 33);
   local button = box(x, top + panel.h - 43, 240, 54);
   {
     pop_up_group_premium: { x: 0, x_depart: device.w, x_end: -device.w },
     bg_premium: box(x, top + panel.h / 2, panel.w, panel.h),
-    top_img: box(x, top + 24, 150, 110),
+    top_img: box(x, top + panel.logoY, panel.logo, panel.logo),
     txt_bandeau: { x: x, y: top + panel.ribbonY, w: 190 },
     close_button_premium:
       close { ecart_X: 0, w_cross: 15, h_cross: 15, x_cross: close.x, y_cross: close.y + c.faceOffset },

@@ -591,6 +591,67 @@ void emptyBands(const std::vector<Piece>& pieces, const Bounds& screen, std::vec
     }
 }
 
+/// How far a text must show beyond each side of what hides its middle to read as two fragments of itself.
+constexpr double fragment = 2;
+
+/// Across the text's letters, from its left or from its top: whether `differs` finds a pixel in that column
+/// or row. Gives the stretch before the first and after the last one that it finds, or nothing if none.
+std::optional<std::pair<double, double>> clearEnds(const Bounds& ink, double scale, bool columns,
+                                                   const std::function<bool(int x, int y)>& differs) {
+    const int left = static_cast<int>(ink.left * scale), right = static_cast<int>(ink.right * scale);
+    const int top = static_cast<int>(ink.top * scale), bottom = static_cast<int>(ink.bottom * scale);
+    const int lines = columns ? right - left : bottom - top, across = columns ? bottom - top : right - left;
+    std::optional<int> first, last;
+    for (int line = 0; line < lines; ++line) {
+        for (int at = 0; at < across; ++at) {
+            if (!(columns ? differs(left + line, top + at) : differs(left + at, top + line))) continue;
+            first = first.value_or(line);
+            last = line;
+            break;
+        }
+    }
+    if (!first) return std::nullopt;
+    return std::pair{*first / scale, (lines - 1 - *last) / scale};
+}
+
+/// A text behind a popup's dimmer that the popup cuts in two, so that it shows on both sides of what is drawn
+/// over its middle and reads as pieces of a word. The popup may hide it whole, or from one side.
+void cutInTwo(Harness& harness, const std::vector<Piece>& pieces, const Bounds& screen,
+              std::vector<std::string>& faults) {
+    const auto dimmer = std::find_if(pieces.rbegin(), pieces.rend(), [&](const Piece& piece) {
+        return !engine::Text::from(piece.object) && piece.opacity >= hiding && holds(piece.bounds, screen);
+    });
+    // Behind an opaque backdrop nothing of the screen shows.
+    if (dimmer == pieces.rend() || dimmer->opacity >= covering) return;
+    const auto front = dimmer.base();
+
+    const desktop::Pixels shown = harness.pixels();
+    for (auto piece = front; piece != pieces.end(); ++piece) piece->object.setVisible(false);
+    const desktop::Pixels behind = harness.pixels();
+    for (auto piece = front; piece != pieces.end(); ++piece) piece->object.setVisible(true);
+    const auto differs = [&](int x, int y) {
+        constexpr double unchanged = 2.0 / 255;
+        const engine::Color a = shown.at(x, y), b = behind.at(x, y);
+        return std::abs(a.r - b.r) > unchanged || std::abs(a.g - b.g) > unchanged ||
+               std::abs(a.b - b.b) > unchanged;
+    };
+    const double scale = shown.width / harness.display().width();
+
+    for (auto text = pieces.begin(); text != std::prev(front); ++text) {
+        if (!engine::Text::from(text->object)) continue;
+        for (const bool columns : {true, false}) {
+            const auto ends = clearEnds(text->bounds, scale, columns, differs);
+            if (!ends || ends->first <= fragment || ends->second <= fragment) continue;
+            const auto cover = std::find_if(
+                front, pieces.end(), [&](const Piece& piece) { return meet(piece.bounds, text->bounds); });
+            faults.push_back(fmt::format("\"{}\" shows {:.1f} on one side of \"{}\" and {:.1f} on the other",
+                                         engine::Text::from(text->object).text(), ends->first,
+                                         cover == pieces.end() ? "?" : nameOf(cover->object), ends->second));
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> compositionFaults(Harness& harness) {
@@ -599,6 +660,7 @@ std::vector<std::string> compositionFaults(Harness& harness) {
     std::vector<std::string> faults;
     overTheTopBar(pieces, screen, faults);
     emptyBands(pieces, screen, faults);
+    cutInTwo(harness, pieces, screen, faults);
     return faults;
 }
 

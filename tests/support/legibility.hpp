@@ -20,8 +20,8 @@ std::vector<std::string> crossingFaults(Harness& harness);
 
 int linesOf(const engine::Text& text);
 
-/// One sentence for each thing that a popup puts over the top bar, and for each card whose content leaves
-/// a wide stretch of it holding nothing.
+/// One sentence for each thing that a popup puts over the top bar, for each card whose content leaves a wide
+/// stretch of it holding nothing, and for each text behind a popup's dimmer that the popup cuts in two.
 std::vector<std::string> compositionFaults(Harness& harness);
 
 }  // namespace support

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "game/foundation/text_helpers.hpp"
+#include "support/in_sight.hpp"
 #include "support/language_check.hpp"
 #include "support/legibility.hpp"
 
@@ -45,6 +47,16 @@ protected:
         for (const auto& fault : wrongLanguageFaults(*this)) ADD_FAILURE() << stop << ": " << fault;
         for (const auto& fault : compositionFaults(*this)) ADD_FAILURE() << stop << ": " << fault;
         if (std::getenv("PELLORA_SCREENSHOTS") != nullptr) this->screenshot(stop + "-" + nameOf(GetParam()));
+    }
+
+    /// A stop at a step of a tutorial, whose hint reads `hint`. What the step teaches stays in sight, dimmed
+    /// or lifted: `taught` holds every slot of the answer's line and what the step asks the player to touch.
+    void lookAtHint(const std::string& stop, const std::string& hint,
+                    const std::vector<engine::Object>& taught) {
+        look(stop, this->shows(hint));
+        if (!this->shows(hint)) return;
+        for (const auto& fault : hidingFaults(*this, this->findText(hint), taught))
+            ADD_FAILURE() << stop << ": " << fault;
     }
 };
 

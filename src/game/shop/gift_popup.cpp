@@ -188,8 +188,8 @@ GiftPopup::OfferButton GiftPopup::createOffer(const OfferLook& look, Callback on
     return {button, amount};
 }
 
-/// The popup takes one of four forms, by whether there is an app to offer and a video to show. Only all four
-/// offers fill the tall panel; fewer close up on the short one, the video's taking the app's row.
+/// The popup takes one of four forms, by whether there is an app to offer and a video to show. The video's
+/// row is the tall panel's last: with a video the panel is tall, and without the app its row stays empty.
 void GiftPopup::arrange() const {
     const IncentiveApp* app = shop_.freeOffers().downloadOffer();
     const bool download = app != nullptr;
@@ -200,19 +200,17 @@ void GiftPopup::arrange() const {
         setDownPrice(coins);
     }
 
-    const bool full = download && video;
-    backg_.setVisible(full);
-    backg2_.setVisible(!full);
+    backg_.setVisible(video);
+    backg2_.setVisible(!video);
     download_.button.setVisible(download);
     video_.button.setVisible(video);
 
     const LayoutFrame& btns = frame("btns");
     const std::string variant = download || video ? "_3btns" : "";
-    const double rowPitch = rate_.button.y() - download_.button.y();
-    const double closingUp = video && !download ? rowPitch : 0;
+    const bool full = download && video;
     heading_.setY(full ? 0 : frame("icn_gift").number("y_offset" + variant));
-    buttons_.setY(full ? 0 : btns.number("green_btns_y_offset" + variant) - closingUp);
-    closeBtn_.setY(backg_.y() - backg_.height() / 2 + (full ? 0 : btns.number("close_y_offset")));
+    buttons_.setY(full ? 0 : btns.number("green_btns_y_offset" + variant));
+    closeBtn_.setY(backg_.y() - backg_.height() / 2 + (video ? 0 : btns.number("close_y_offset")));
     refreshButtons();
 
     const Text shareLabel = share_.button.label();

@@ -27,9 +27,7 @@ std::string picture(std::string_view name) {
 InappPopup::InappPopup(const Toolkit& kit, Shop& shop)
     : SlotPopup(kit.display, kit.currentPopUp, "inappPopup"), kit_(kit), shop_(shop) {
     const Box box = frame("bg_inapp").box();
-    backg_ = Image::create(panel(), picture("bg_inapp"), box);
-    backgShort_ = Image::create(panel(), picture("bg_inapp_short"), frame("bg_inapp_short").box());
-    backgShort_.setVisible(false);
+    const Image backg = Image::create(panel(), picture("bg_inapp"), box);
     const Text descri = Text::create(panel(), {.text = kit_.words.getText("get_credits"),
                                                .x = box.x,
                                                .y = box.y - 0.4 * box.h,
@@ -38,7 +36,7 @@ InappPopup::InappPopup(const Toolkit& kit, Shop& shop)
                                                .color = shop_style::titleColor,
                                                .maxWidth = shop_style::innerShare * box.w});
     kit_.words.addFollower(descri, "get_credits");
-    createCloseButton(backg_, [this] { CloseInappPopup(); });
+    createCloseButton(backg, [this] { CloseInappPopup(); });
 
     for (int pack = 1; pack <= inapps::packCount; ++pack) {
         items_.at(static_cast<std::size_t>(pack - 1)) = createPack(pack, shop_style::innerShare * box.w);
@@ -61,10 +59,7 @@ void InappPopup::appear() {
     fadeIn(Previous::Stays);
     shop_.earlierScreens.coinZoneTouchable.emit(false);
     kit_.analytics.designEvent("click:inapp");
-    const bool freeCoins = lowerCase(kit_.firstLaunch.myCountry) != "us";
-    freeBtn_.setVisible(freeCoins);
-    backg_.setVisible(freeCoins);
-    backgShort_.setVisible(!freeCoins);
+    freeBtn_.setVisible(lowerCase(kit_.firstLaunch.myCountry) != "us");
     fetchMissingPrices();
 }
 

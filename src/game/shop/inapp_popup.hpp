@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/display/image.hpp"
 #include "game/shop/inapps.hpp"
 #include "game/toolkit/slot_popup.hpp"
 
@@ -48,9 +47,6 @@ private:
     const Toolkit& kit_;
     Shop& shop_;
     std::array<Button, inapps::packCount> items_;
-    Image backg_;
-    /// Stands in for the background where the shop offers no free coins, and ends under the last pack.
-    Image backgShort_;
     Button freeBtn_;
     Callback closeCallback_;
 };

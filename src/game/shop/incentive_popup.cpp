@@ -25,29 +25,23 @@ IncentivePopup::IncentivePopup(const Toolkit& kit, Shop& shop)
 
     const Image backg =
         Image::create(panel(), "images/bg_popup_gift.png", {centre.x, centre.y, width, height});
-    Image::create(panel(), "images/coins_title.png", {centre.x, row(0.03)});
+    // Within the panel, so that nothing above it cuts a text of the screen behind.
+    Image::create(panel(), "images/coins_title.png", {centre.x, row(0.135)});
     const Text text1 = Text::create(panel(), {.text = kit_.words.getText("incentive"),
                                               .x = centre.x,
-                                              .y = row(0.745),
+                                              .y = row(0.735),
                                               .font = kit_.fd.getFont("m"),
                                               .fontSize = 9,
                                               .color = shop_style::titleColor,
                                               .maxWidth = inner});
     kit_.words.addFollower(text1, "incentive");
     text2_ = Text::create(panel(), {.x = centre.x,
-                                    .y = row(0.205),
+                                    .y = row(0.29),
                                     .font = kit_.fd.getFont("b"),
                                     .fontSize = 18,
                                     .color = shop_style::titleColor,
                                     .maxWidth = inner});
-    logoHolder_ = Group::createSized(panel(), {centre.x, row(0.47), 0.32 * width, 0.32 * width});
-    appName_ = Text::create(panel(), {.x = centre.x,
-                                      .y = row(0.675),
-                                      .font = kit_.fd.getFont("b"),
-                                      .fontSize = 16,
-                                      .color = shop_style::titleColor,
-                                      .maxWidth = inner});
-    appName_.setName("app_name");
+    logoHolder_ = Group::createSized(panel(), {centre.x, row(0.54), 0.32 * width, 0.32 * width});
     showIcon();
 
     const double buttonWidth = 0.72 * width;
@@ -117,7 +111,6 @@ void IncentivePopup::showIcon() {
     std::optional<FileRef> appLogo;
     if (offer_ && offer_->filename) appLogo = inDocuments(*offer_->filename);
     createImageOr(logoHolder_, appLogo, "images/placeholder.png", {side / 2, side / 2, side, side});
-    appName_.setText(offer_ ? offer_->name : "");
 }
 
 void IncentivePopup::DownloadIncentive() {

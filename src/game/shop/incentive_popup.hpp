@@ -42,7 +42,6 @@ private:
     std::optional<IncentiveApp> offer_;
     Text text2_;  ///< The line that names the reward.
     Group logoHolder_;
-    Text appName_;
 };
 
 }  // namespace game

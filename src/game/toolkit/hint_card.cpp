@@ -21,7 +21,8 @@ void drawHintCard(const Toolkit& kit, const Group& parent, std::string_view text
     const double left = frame.number("cardReachLeft", 0);
     Shape::rect(parent,
                 {x + (right - left) / 2, y, frame.w + 2 * margin.w + left + right, frame.h + 2 * margin.h},
-                frame.color("card"), corner);
+                frame.color("card"), corner)
+        .setName("hint_card");
     Text::create(parent, {.text = kit.words.getText(textKey),
                           .x = x,
                           .y = y,

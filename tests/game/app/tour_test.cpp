@@ -69,20 +69,25 @@ protected:
     }
 
     void tutorial() {
-        const auto lookAtHint = [this](int hint, Millis wait) {
+        // Each hint leaves in sight every slot of the answer and what it asks for.
+        const auto atHint = [this](int hint, Millis wait, const Object& target) {
             advance(wait);
-            look(fmt::format("tutorial_{}", hint), shows(word(fmt::format("tuto_{}", hint))));
+            std::vector<Object> taught = allNamed("rack_part");
+            taught.push_back(target);
+            lookAtHint(fmt::format("tutorial_{}", hint), word(fmt::format("tuto_{}", hint)), taught);
         };
         openPlaylist(playlistName(1));
-        lookAtHint(1, 0ms);
+        atHint(1, 0ms, findNamed("vinyl_disc"));
         tapNamed("vinyl_disc");
-        lookAtHint(2, 1600ms);
-        tap(boardTiles().front());
-        lookAtHint(3, 400ms);
+        advance(1600ms);
+        const Object firstTile = boardTiles().front();
+        atHint(2, 0ms, firstTile);
+        tap(firstTile);
+        atHint(3, 400ms, firstTile);
         tap(slot(1));
-        lookAtHint(4, 400ms);
+        atHint(4, 400ms, findNamed("reveal_btn"));
         tapNamed("reveal_btn");
-        lookAtHint(5, 600ms);
+        atHint(5, 600ms, findNamed("remove_btn"));
         tapNamed("remove_btn");
         advance(600ms);
         lookAtRack("rack_1", !showsNamed("tutorial"));

@@ -18,6 +18,23 @@ protected:
         lookAt("coach_mark", shows(text("tuto_menu")));
     }
 
+    std::vector<Object> slots() {
+        std::vector<Object> slots;
+        for (int slot = 1; showsNamed("slot_" + std::to_string(slot)); ++slot)
+            slots.push_back(findNamed("slot_" + std::to_string(slot)));
+        return slots;
+    }
+
+    /// Every slot of the answer, and what the step asks for: the record's two buttons, a tile with its
+    /// letter, or a joker.
+    std::vector<Object> taught(const std::string& target) {
+        std::vector<Object> taught = slots();
+        taught.push_back(findNamed(target));
+        if (target == "fake_play_btn") taught.push_back(findNamed("fake_vinyl_middle"));
+        if (target.starts_with("tile_")) taught.push_back(findNamed("letter_" + target.substr(5)));
+        return taught;
+    }
+
     void tutorial() {
         saved().credits = 30000;
         enterGame();
@@ -26,7 +43,7 @@ protected:
                                            {"tuto_15", "tile_0"},
                                            {"tuto_4", "revealButton"},
                                            {"tuto_5", "giftButton"}}) {
-            lookAt(hint, shows(text(hint)));
+            lookAtHint("earlier_" + std::string(hint), text(hint), taught(target));
             push(target);
         }
         lookAt("game", kit().currentPopUp.empty());
@@ -38,6 +55,9 @@ protected:
                                             {"duration", "durationBtn"}}) {
             push(button);
             lookAt("joker_" + joker, showsNamed("use_" + joker));
+            // The answer under the popup shows whole, or hides whole under its card.
+            for (const auto& fault : support::cuttingFaults(*this, findImage("bg_popup_joker.png"), slots()))
+                ADD_FAILURE() << "earlier_joker_" << joker << ": " << fault;
             push("btn_close");
         }
     }

@@ -52,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(FreeCoins, AreNotOfferedInTheUnitedStatesWhereTheShopFitsItsPacks) {
+TEST_F(FreeCoins, AreNotOfferedInTheUnitedStatesWhoseShopKeepsItsOneBackground) {
     for (const char* device : {"iphone", "iphone5", "ipad", "android", "android-tall"}) {
         SCOPED_TRACE(device);
         switchOff();
@@ -62,19 +62,10 @@ TEST_F(FreeCoins, AreNotOfferedInTheUnitedStatesWhereTheShopFitsItsPacks) {
         openShop();
         EXPECT_TRUE(showsNamed("btn_5"));
         EXPECT_FALSE(showsNamed("btn_freecredits"));
+        EXPECT_THAT(allImages("bg_inapp.png"), SizeIs(1));
         EXPECT_THAT(compositionFaults(*this), IsEmpty());
         EXPECT_THAT(legibilityFaults(*this), IsEmpty());
-
-        // The panel ends as close under the last pack as it does under the free-coins button elsewhere.
-        const auto frame = [this](std::string_view name) {
-            return app().kit().layout.getFrame(name, "scripts.ui.inapp_popup").box();
-        };
-        const Box usual = frame("bg_inapp"), freeButton = frame("btn_freecredits");
-        const double usualFoot = usual.y + usual.h / 2 - (freeButton.y + freeButton.h / 2);
-        std::vector<Image> panels = allImages("bg_inapp.png");
-        std::ranges::copy(allImages("bg_inapp_short.png"), std::back_inserter(panels));
-        ASSERT_THAT(panels, SizeIs(1));
-        EXPECT_LE(panels.front().bounds().bottom - findNamed("btn_5").bounds().bottom, usualFoot);
+        if (std::getenv("PELLORA_SCREENSHOTS") != nullptr) screenshot(fmt::format("coin_shop-{}_us", device));
     }
 }
 
@@ -97,9 +88,11 @@ TEST_F(FreeCoins, EveryFormKeepsItsButtonsApartAndOnItsPanel) {
                 EXPECT_GT(findNamed(name).bounds().top, above) << name;
                 above = findNamed(name).bounds().bottom;
             }
+            // The video's row is the tall panel's last, and the close button stays on the panel's corner.
+            EXPECT_EQ(showsImage("bg_popup_freecredits.png"), video);
+            EXPECT_EQ(showsImage("bg_popup_freecredits2.png"), !video);
             const Bounds panel =
-                findImage(download && video ? "bg_popup_freecredits.png" : "bg_popup_freecredits2.png")
-                    .bounds();
+                findImage(video ? "bg_popup_freecredits.png" : "bg_popup_freecredits2.png").bounds();
             EXPECT_LT(above, panel.bottom);
             tap(Point{panel.right, panel.top});
             advance(300ms);
@@ -200,7 +193,7 @@ TEST_F(FreeCoins, EachAppPaysItsOwnCoinsOnce) {
         EXPECT_TRUE(shows(fmt::format("+{}", credit)));
         tapAndWait("downloadBtn");
         EXPECT_TRUE(shows(fmt::format("Earn {}\u00a0coins", credit)));
-        EXPECT_TRUE(shows(fmt::format("App{}", credit)));
+        EXPECT_FALSE(shows(fmt::format("App{}", credit))) << "its icon is all that tells the app";
         tapAndWait("downBtn");
         EXPECT_EQ(openedUrls().back(), fmt::format("https://apps.example/{}", credit));
         EXPECT_EQ(profile().credits(), coins);
