@@ -49,12 +49,13 @@ build() {
 }
 
 # The cache of a clone that was moved or renamed names the old place: CMake refuses it, and the build's rules
-# would write there. So that folder is configured afresh, as CMake asks.
+# would write there. So that folder is configured afresh, as CMake asks. Like CMake, it takes a path through a
+# link to this very folder for its own.
 forget_a_moved_cache() {
     local made_in
     [[ -e $1/CMakeCache.txt ]] || return 0
     made_in=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$1/CMakeCache.txt")
-    [[ $made_in != "$(pwd -P)/$1" ]] || return 0
+    [[ ! $made_in -ef $1 ]] || return 0
     echo "$1 was configured in $made_in; configuring it again here"
     rm -rf "$1/CMakeCache.txt" "$1/CMakeFiles"
 }

@@ -35,18 +35,23 @@ bool build(const fs::path& clone) {
     return status == 0;
 }
 
-TEST(Commands, BuildAMovedCloneWhereItNowIsAndNothingWhereItWas) {
-    const TemporaryFolder folder;
-    const fs::path first = folder.subfolder("first");
-    write(first / "CMakePresets.json", R"({"version": 6,
+/// A project that builds a file `made` in its build folder.
+void writeProject(const fs::path& clone) {
+    write(clone / "CMakePresets.json", R"({"version": 6,
         "configurePresets": [{"name": "default", "generator": "Ninja", "binaryDir": "${sourceDir}/build"}],
         "buildPresets": [{"name": "default", "configurePreset": "default"}]})");
     // A glob that is checked at each build, as the project's own lists have.
-    write(first / "CMakeLists.txt", R"(cmake_minimum_required(VERSION 3.25)
+    write(clone / "CMakeLists.txt", R"(cmake_minimum_required(VERSION 3.25)
         project(moved NONE)
         file(GLOB lists CONFIGURE_DEPENDS *.txt)
         add_custom_command(OUTPUT made COMMAND "${CMAKE_COMMAND}" -E touch made)
         add_custom_target(everything ALL DEPENDS made))");
+}
+
+TEST(Commands, BuildAMovedCloneWhereItNowIsAndNothingWhereItWas) {
+    const TemporaryFolder folder;
+    const fs::path first = folder.subfolder("first");
+    writeProject(first);
     ASSERT_TRUE(build(first));
 
     const fs::path second = folder.path() / "second";
@@ -56,6 +61,23 @@ TEST(Commands, BuildAMovedCloneWhereItNowIsAndNothingWhereItWas) {
     EXPECT_TRUE(exists(second / "build/made"));
     EXPECT_FALSE(exists(first));
     EXPECT_EQ(cacheMadeIn(second / "build"), fs::canonical(second) / "build");
+}
+
+TEST(Commands, KeepTheBuildOfACloneReachedThroughALink) {
+    const TemporaryFolder folder;
+    const fs::path clone = folder.subfolder("clone");
+    writeProject(clone);
+    const fs::path link = folder.path() / "link";
+    fs::create_directory_symlink(clone, link);
+    // Configured where the link leads, as from a shell that went through it.
+    ASSERT_TRUE(build(link));
+    ASSERT_EQ(cacheMadeIn(clone / "build"), link / "build");
+    write(clone / "build/CMakeFiles/kept", "");
+
+    for (const fs::path& way : {link, clone}) {
+        build(way);
+        EXPECT_TRUE(exists(clone / "build/CMakeFiles/kept")) << way;
+    }
 }
 
 }  // namespace

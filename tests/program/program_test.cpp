@@ -105,7 +105,8 @@ TEST(Program, ASaveThatItMayNotReadStopsTheStartAndIsLeftAsItIs) {
         ASSERT_EQ(chown(documents.c_str(), 65534, 65534), 0);
         fs::permissions(documents / blocked, fs::perms::none);
 
-        Process refused = asNobody({PELLORA_PROGRAM, "--documents", documents});
+        // In a language without texts, which is told only once the game has started.
+        Process refused = asNobody({PELLORA_PROGRAM, "--documents", documents, "--locale", "xx_YY"});
         EXPECT_EQ(refused.wait(), 1);
         EXPECT_THAT(refused.errors(), HasSubstr("cannot read the saved game " + (documents / save).string() +
                                                 ": Permission denied"));

@@ -120,10 +120,10 @@ void run(const Options& options, const HostedApp& hosted) {
                      .open = withLocalPages(programOpener(), services.port())},
                     files, console);
     Input input(window, machine);
-    // Only now: a start that fails says nothing but why.
-    if (const auto told = unfollowedLocale(options.locale)) fmt::print(stderr, "pellora: {}\n", *told);
 
     const auto app = hosted.create(machine.platform());
+    // Only now: a start that fails, the app's own included, says nothing but why.
+    if (const auto told = unfollowedLocale(options.locale)) fmt::print(stderr, "pellora: {}\n", *told);
     machine.start();
     runLoop(machine, input, signals);
     machine.exit();

@@ -39,6 +39,10 @@ App::~App() {
 }
 
 void App::tellOfKeptSaves() {
+    // Only once every save has been read: a start refused over another one leaves the damaged profile in its
+    // place, to be told of at the next start. Written over now, or a run that ends before it saves would find
+    // it again.
+    if (profile_.keptAside()) profile_.save();
     std::vector<std::string> kept;
     for (const auto& aside : {profile_.keptAside(), downloadManager_.keptAside()}) {
         if (!aside) continue;

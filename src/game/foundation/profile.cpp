@@ -182,9 +182,7 @@ void Profile::load() {
     if (stored.content.isObject()) {
         restore(stored.content);
         if (config_.debug) credits_ = debugCredits;
-    } else {
-        // Once kept aside, a damaged file goes at once, or a run that ends before it saves would find it
-        // again.
+    } else if (!keptAside_) {
         save();
     }
     tutorialStep = tutorial_step::tapRecord;

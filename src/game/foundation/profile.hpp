@@ -114,7 +114,8 @@ public:
 
     void load();
     bool save();
-    /// Where the file was copied, damaged, before this run started it afresh.
+    /// Where the file was copied, damaged, before this run started it afresh. The damaged file stays until
+    /// the next save, which the start makes once every save has been read.
     const std::optional<std::string>& keptAside() const { return keptAside_; }
     /// Runs after every save that succeeds.
     void onSaved(const Owner& owner, Callback callback);

@@ -1,4 +1,6 @@
 // Walks every screen and popup on each device and in each language, and checks that its texts can be read.
+#include <future>
+
 #include "desktop/stand_ins/services/local_services.hpp"
 #include "desktop/stand_ins/sheet_words.hpp"
 #include "game/catalogue/category.hpp"
@@ -156,12 +158,30 @@ protected:
         tapText(word("free"));
         lookAtSheet("address");
         answer(sheetWords().backToGame);
+        // With nothing to open it, the address stays for the player to copy.
+        setOpener([](const std::string& address) { return desktop::Handover::settled(address, false); });
+        tapText(word("free"));
+        advance(300ms);
+        look("sheet_address_not_opened", shows(std::string(sheetWords().pageNotOpened)));
+        answer(sheetWords().backToGame);
 
         openOptions();
         look("options", shows(word("opt_reset")));
+        setOpener({});
         tapNamed("btn_feedback");
         lookAtSheet("mail");
         answer(sheetWords().backToGame);
+        std::promise<bool> mailTaken;
+        setOpener([&mailTaken](const std::string& address) {
+            return desktop::Handover{address, mailTaken.get_future().share()};
+        });
+        tapNamed("btn_feedback");
+        advance(300ms);
+        mailTaken.set_value(false);
+        advance(300ms);
+        look("sheet_mail_not_opened", shows(std::string(sheetWords().mailNotOpened)));
+        answer(sheetWords().backToGame);
+        setOpener({});
         tapNamed("button_back_lvl1");
         lookAtSheet("reset");
         answer(word("valide_reset_cancel"));
@@ -252,6 +272,16 @@ protected:
         advance(800ms);
         look("congratulation_last", shows(word("playlist_done_last")));
     }
+
+    /// Both saves damaged, which names the most on the alert.
+    void damagedSaves() {
+        quit();
+        writeDocument("quiz_profile", "{\"credits\": 7");
+        writeDocument("songs/categories_save", "{\"1\": ");
+        launch();
+        advance(300ms);
+        look("saves_kept_aside", shows(word("save_kept_title")));
+    }
 };
 
 TEST_P(Tour, EveryScreenCanBeRead) {
@@ -267,6 +297,7 @@ TEST_P(Tour, EveryScreenCanBeRead) {
     invitations();
     sharing();
     laterLaunch();
+    damagedSaves();
 }
 
 INSTANTIATE_TEST_SUITE_P(, Tour, support::everyDeviceAndLocale(), support::tourName);

@@ -64,6 +64,20 @@ TEST_F(DamagedSaves, ASaveThatIsThereButDoesNotReadStopsTheStartAndIsLeftAsItIs)
     }
 }
 
+TEST_F(DamagedSaves, AStartRefusedOverTheProgressStillLeavesTheDamagedProfileToBeTold) {
+    const std::string damaged = R"({"credits": 777, "tutorial": fal)";
+    writeDocument("quiz_profile", damaged);
+    const std::filesystem::path progress = documentsFolder() / "songs/categories_save";
+    std::filesystem::create_directories(progress);
+    EXPECT_THROW(launch(), UnreadableSave);
+    switchOff();
+    EXPECT_EQ(readDocument("quiz_profile"), damaged) << "nobody was told of it yet";
+
+    std::filesystem::remove(progress);
+    launch();
+    EXPECT_THAT(systemTexts(), Contains(HasSubstr("quiz_profile.damaged-")));
+}
+
 TEST_F(DamagedSaves, ACoinCountWrittenAsATextIsStillTheCoins) {
     writeDocument("quiz_profile", R"({"credits": "777", "tutorial": false})");
     EXPECT_EQ(app().kit().profile.credits(), 777);
