@@ -118,7 +118,8 @@ void StoreManager::transaction(const Transaction& transaction) {
     if (transaction.state == State::Purchased && alreadyCredited(transaction)) return;
 
     if (kit_.profile.tutorial()) {
-        // Nothing answers the buyer now, nor lets the next purchase start before the release of `buy`.
+        // The store has answered, so the next purchase may start at once, as after the tutorial.
+        if (transaction.state != State::Restored) endBuying();
         takeCallback(transaction.productIdentifier);
         // A payment is credited when the tutorial ends; until then the store keeps it, should the run end.
         if (transaction.state == State::Purchased) return afterTutorial_.push_back(transaction);

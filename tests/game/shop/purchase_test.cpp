@@ -215,19 +215,16 @@ TEST_F(Buying, APaymentDuringTheTutorialIsCreditedOnceWhenItEnds) {
     EXPECT_EQ(profile().credits(), 2353);
 }
 
-TEST_F(Buying, DuringTheTutorialOnlyTheFiveSecondReleaseLetsTheNextPurchaseStart) {
+TEST_F(Buying, DuringTheTutorialTheStoresAnswerLetsTheNextPurchaseStartAtOnce) {
     start();
     for (const Answer state : {Answer::Purchased, Answer::Cancelled, Answer::Failed}) {
-        SCOPED_TRACE(static_cast<int>(state));
         store().script().answer = state;
         EXPECT_TRUE(buy(2));
-        advance(4900ms);
-        EXPECT_FALSE(buy(1)) << "the store's answer releases nothing";
-        advance(200ms);
+        advance(100ms);
         EXPECT_FALSE(shop().storeManager().purchasing());
-        EXPECT_THAT(outcomes, ElementsAre(PurchaseError::AlreadyPurchasing)) << "and no answer of its own";
-        outcomes.clear();
     }
+    EXPECT_TRUE(buy(1));
+    EXPECT_THAT(outcomes, IsEmpty());
 }
 
 TEST_F(Buying, TheFileRemembersWhatWasCreditedAndDistrustsADamagedList) {
