@@ -93,7 +93,7 @@
   body_720cred: 'Danke, dass du von Anfang an dabei bist. Hier sind 720 Münzen!',
   // A damaged save (%s is the name of its copy, or a name to a line)
   save_kept_title: 'Ein Teil deines Spielstands war beschädigt',
-  save_kept_body: 'Er ließ sich nicht lesen und beginnt von vorn.\nDie beschädigte Kopie heißt:\n%s',
+  save_kept_body: 'Er ließ sich nicht lesen und beginnt von vorn.\nAufbewahrt wird er als:\n%s',
 
   // Free coins (an amount stands between incentive_2 and incentive_3)
   free_credits: 'Gratis-Münzen',

@@ -94,7 +94,7 @@
   body_720cred: 'Thanks for being with us from the start. Here are 720 coins!',
   // A damaged save (%s is the name of its copy, or a name to a line)
   save_kept_title: 'Part of your saved game was damaged',
-  save_kept_body: 'It could not be read, so that part starts afresh.\nThe damaged copy is called:\n%s',
+  save_kept_body: 'It could not be read, so that part starts afresh.\nIt is kept aside as:\n%s',
 
   // Free coins (an amount stands between incentive_2 and incentive_3)
   free_credits: 'Free coins',

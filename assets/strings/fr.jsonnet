@@ -93,7 +93,7 @@
   body_720cred: 'Merci d’être là depuis le début. Voici 720 pièces !',
   // A damaged save (%s is the name of its copy, or a name to a line)
   save_kept_title: 'Une partie de ta sauvegarde était abîmée',
-  save_kept_body: 'Elle n’a pas pu être lue et repart de zéro.\nLa copie abîmée s’appelle :\n%s',
+  save_kept_body: 'Elle n’a pas pu être lue et repart de zéro.\nElle est gardée de côté sous :\n%s',
 
   // Free coins (an amount stands between incentive_2 and incentive_3)
   free_credits: 'Pièces gratuites',

@@ -93,7 +93,7 @@
   body_720cred: 'Спасибо, что ты с нами с самого начала. Держи 720 монет!',
   // A damaged save (%s is the name of its copy, or a name to a line)
   save_kept_title: 'Часть сохранённой игры повреждена',
-  save_kept_body: 'Её не удалось прочитать, и она начинается заново.\nПовреждённая копия называется:\n%s',
+  save_kept_body: 'Её не удалось прочитать, и она начинается заново.\nЕё копия сохранена как:\n%s',
 
   // Free coins (an amount stands between incentive_2 and incentive_3)
   free_credits: 'Бесплатные монеты',
