@@ -88,6 +88,17 @@ protected:
         return count;
     }
 
+    /// A normal run, ended once the store has finished every purchase it held.
+    void runUntilTheStoreHoldsNothing() const {
+        Process game = launch();
+        await(game, [&] {
+            const Json left = saved(ledger)["unfinished"];
+            return left.isArray() && left.items().empty();
+        });
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.wait(), 0) << game.errors();
+    }
+
     static void await(Process& game, const std::function<bool()>& condition) {
         ASSERT_TRUE(eventually([&] { return condition() || !game.running(); }));
         ASSERT_TRUE(game.running()) << game.errors();
@@ -181,13 +192,7 @@ TEST_F(Killed, BetweenCreditingAPurchaseAndFinishingItPaysItOnlyOnce) {
     ASSERT_EQ(saved("quiz_profile")["credits"].integer(), savings + pack);
     ASSERT_EQ(saved(ledger)["unfinished"].items().size(), payments);
 
-    Process game = launch();
-    await(game, [&] {
-        const Json left = saved(ledger)["unfinished"];
-        return left.isArray() && left.items().empty();
-    });
-    game.signal(SIGTERM);
-    EXPECT_EQ(game.wait(), 0) << game.errors();
+    runUntilTheStoreHoldsNothing();
     EXPECT_EQ(saved("quiz_profile")["credits"].integer(), savings + payments * pack);
 }
 
@@ -210,13 +215,7 @@ TEST_F(Killed, WhileTheStoreCannotRecordThatAnyIsFinishedEachPaymentIsPaidOnce) 
     ASSERT_LT(packsSaved(), payments) << "the kill came after the last payment";
     ASSERT_EQ(saved(ledger)["unfinished"].items().size(), payments);
 
-    Process game = launch();
-    await(game, [&] {
-        const Json left = saved(ledger)["unfinished"];
-        return left.isArray() && left.items().empty();
-    });
-    game.signal(SIGTERM);
-    EXPECT_EQ(game.wait(), 0) << game.errors();
+    runUntilTheStoreHoldsNothing();
     EXPECT_EQ(packsSaved(), payments);
 }
 

@@ -25,6 +25,13 @@ protected:
 
     /// As if the app had been started again.
     void allowAnotherGift() { earlier().session.IsNotifUpped = false; }
+
+    /// Once the record is at rest, a tap on it: the first fetches a missing excerpt again.
+    void tapTheRecordAtRest() {
+        const MusicManager& player = earlier().mManager;
+        ASSERT_TRUE(advanceUntil([&] { return player.phase() == MusicManager::Phase::AtRest; }, 11s));
+        push("vinyl_disc");
+    }
 };
 
 TEST_F(EarlierGame, WinningLeadsToTheNextSongWhichStartsByItself) {
@@ -103,15 +110,10 @@ TEST_F(EarlierGame, AnExcerptThatFailsToArriveLeavesThePlayerFreeToTryAgainOrGoB
     EXPECT_TRUE(kit().currentPopUp.empty());
 
     services().clearScripts();
-    const MusicManager& player = earlier().mManager;
-    const auto tryAgain = [&] {
-        ASSERT_TRUE(advanceUntil([&] { return player.phase() == MusicManager::Phase::AtRest; }, 11s));
-        push("vinyl_disc");
-    };
-    tryAgain();
+    tapTheRecordAtRest();
     EXPECT_TRUE(kit().currentPopUp.empty());
-    tryAgain();
-    EXPECT_TRUE(audio().isBusy(player.currentChannel()));
+    tapTheRecordAtRest();
+    EXPECT_TRUE(audio().isBusy(earlier().mManager.currentChannel()));
 
     push("btn_back");
     EXPECT_NE(scene(), gameSceneName);
@@ -134,14 +136,9 @@ TEST_F(EarlierGame, AnExcerptThatKeepsArrivingTooSmallIsToldAsAFailedDownload) {
     EXPECT_TRUE(kit().currentPopUp.empty());
 
     services().clearScripts();
-    const MusicManager& player = earlier().mManager;
-    const auto tryAgain = [&] {
-        ASSERT_TRUE(advanceUntil([&] { return player.phase() == MusicManager::Phase::AtRest; }, 11s));
-        push("vinyl_disc");
-    };
-    tryAgain();
-    tryAgain();
-    EXPECT_TRUE(audio().isBusy(player.currentChannel()));
+    tapTheRecordAtRest();
+    tapTheRecordAtRest();
+    EXPECT_TRUE(audio().isBusy(earlier().mManager.currentChannel()));
 }
 
 TEST_F(EarlierGame, TheCellsPopInOneByOneAndLeavingMeanwhileLosesNone) {
