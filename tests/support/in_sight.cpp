@@ -46,6 +46,13 @@ std::string describe(const Object& object) {
     return fmt::format("\"{}\" at ({:.0f}, {:.0f})", name, centre.x, centre.y);
 }
 
+/// Told apart by more than the last bit or two, which a draw in another order may round otherwise.
+bool differs(engine::Color one, engine::Color other) {
+    constexpr double noise = 3.0 / 255;
+    return std::abs(one.r - other.r) > noise || std::abs(one.g - other.g) > noise ||
+           std::abs(one.b - other.b) > noise || std::abs(one.a - other.a) > noise;
+}
+
 /// How much of an object shows, and how much of that the covers hide.
 struct Share {
     int shown = 0;
@@ -77,9 +84,10 @@ Share shareOf(Harness& harness, const desktop::Pixels& shown, const Object& obje
          y < std::min(shown.height, static_cast<int>(std::ceil(area.bottom * scale))); ++y) {
         for (int x = std::max(0, static_cast<int>(std::floor(area.left * scale)));
              x < std::min(shown.width, static_cast<int>(std::ceil(area.right * scale))); ++x) {
+            // Even a rim that only rounds otherwise shows the object, which may lie under a tile of its own.
             if (bare.at(x, y) == without.at(x, y)) continue;
             ++share.shown;
-            share.hidden += shown.at(x, y) != bare.at(x, y);
+            share.hidden += differs(shown.at(x, y), bare.at(x, y)) ? 1 : 0;
         }
     }
     return share;
