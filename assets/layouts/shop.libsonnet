@@ -33,15 +33,14 @@ local coinShop(device) =
 // holds the heading, but stays below the line where a screen has its title, which it would cut in two.
 // Three offers close up under the heading, and two stand in the middle of what lies below it. Without the
 // app, the tall panel leaves its first row to its art.
-// The anchors bring each heap of coins level with its label.
 local freeOffers(device) =
   local k = device.w / 320;
   {
     icn_gift: { w: 56 * k, h: 56 * k, y_offset: 21 * k, y_offset_3btns: 21 * k },
     btns: { green_btns_y_offset: -22 * k, green_btns_y_offset_3btns: -17 * k, close_y_offset: 55.4 * k },
-    coins_80: { w: 20, h: 20, anchorY: 0.33 },
-    coins_50: { w: 20, h: 20, anchorY: 0.63 },
-    coins_20: { w: 14, h: 14, anchorY: 0.6 },
+    coins_80: { w: 20, h: 20 },
+    coins_50: { w: 20, h: 20 },
+    coins_20: { w: 14, h: 14 },
   };
 
 local premiumOffer(device) =

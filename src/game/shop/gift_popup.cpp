@@ -34,7 +34,6 @@ struct GiftPopup::OfferLook {
     int coins;
     const char* coinPicture;
     Box coin;  ///< Within the button.
-    double coinAnchorY = 0.5;
     double amountLift;
 };
 
@@ -122,7 +121,6 @@ void GiftPopup::createOffers() {
                              .coins = kit_.config.downloadAppPrice,
                              .coinPicture = "illu_freecoins_50coins",
                              .coin = {0.782 * w, 0.5 * h - 5, downloadCoins.w, downloadCoins.h},
-                             .coinAnchorY = downloadCoins.number("anchorY"),
                              .amountLift = 5},
                             [this] { DownloadReflex(); });
     rate_ = createOffer({.name = "rateBtn",
@@ -131,7 +129,6 @@ void GiftPopup::createOffers() {
                          .coins = kit_.config.ratePrice,
                          .coinPicture = "illu_freecoins_50coins",
                          .coin = {0.8 * w, 0.53 * h, rateCoins.w, rateCoins.h},
-                         .coinAnchorY = rateCoins.number("anchorY"),
                          .amountLift = 5},
                         [this] { shop_.freeOffers().RateAppReflex(); });
     video_ = createOffer({.name = "videoBtn",
@@ -140,7 +137,6 @@ void GiftPopup::createOffers() {
                           .coins = kit_.config.videoPrice,
                           .coinPicture = "illu_freecoins_20coins",
                           .coin = {0.8 * w, 0.5 * h, videoCoins.w, videoCoins.h},
-                          .coinAnchorY = videoCoins.number("anchorY"),
                           .amountLift = 6},
                          [this] { shop_.freeOffers().VideoReflex(); });
     video_.button.setX(kit_.layout.getFrame("background_joker", "scripts.ui.joker_popup").x);
@@ -169,22 +165,21 @@ GiftPopup::OfferButton GiftPopup::createOffer(const OfferLook& look, Callback on
                                   .font = kit_.fd.getFont("m"),
                                   .fontSize = 14,
                                   .labelAlign = Align::Left,
-                                  .labelOffset = {4, shop_style::aboveLip.y},
+                                  // Level with the amount, which stands above the button's middle.
+                                  .labelOffset = {4, -look.amountLift},
                                   .labelMaxWidth = 0.62 * w});
     button.setName(look.name);
     button.onRelease(*this, std::move(onRelease));
     kit_.words.addFollower(button, look.labelKey);
 
-    Image::create(button, fmt::format("images/free_credits/{}.png", look.coinPicture), look.coin)
-        .setAnchor(0.5, look.coinAnchorY);
+    Image::create(button, fmt::format("images/free_credits/{}.png", look.coinPicture), look.coin);
     const Text amount = Text::create(button, {.text = plus(look.coins),
                                               .x = 0.85 * w,
                                               .y = 0.5 * h - look.amountLift,
                                               .font = kit_.fd.getFont("b"),
                                               .fontSize = 14,
                                               .maxWidth = 0.125 * w});
-    // It hangs from its place, level with the label.
-    amount.setAnchor(0, 0.5 - (look.amountLift + shop_style::aboveLip.y) / amount.height());
+    amount.setAnchor(0, 0.5);
     return {button, amount};
 }
 

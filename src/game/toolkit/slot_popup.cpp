@@ -7,6 +7,12 @@
 #include "game/toolkit/screen_helpers.hpp"
 
 namespace game {
+namespace {
+
+/// The dimmer reaches past every edge of the screen.
+constexpr double dimmerScale = 1.1;
+
+}  // namespace
 
 SlotPopup::SlotPopup(Display& display, PopupSlot& slot, std::string name)
     : Owner(display.scheduler()),
@@ -16,6 +22,7 @@ SlotPopup::SlotPopup(Display& display, PopupSlot& slot, std::string name)
       panel_(Group::create(group_)),
       shield_(Shape::rect(group_, contentBox(display), transparent)) {
     group_.setName(std::move(name));
+    darkEffect_.setSize({dimmerScale * display.width(), dimmerScale * display.height()});
     panel_.setAlpha(0);
     shield_.swallowInput();
     shield_.setVisible(false);

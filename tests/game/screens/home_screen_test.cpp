@@ -72,6 +72,7 @@ TEST_F(HomeScreen, CoachMarkLiesUnderTheCatalogueOverlayUntilTheCatalogueAnswers
 }
 
 TEST_F(HomeScreen, CoachMarkOutlastsTheBackKeyAndStartsTheTutorial) {
+    settings().debug = true;  // For the log.
     start();
     pressBack();
     advance(300ms);
@@ -81,6 +82,15 @@ TEST_F(HomeScreen, CoachMarkOutlastsTheBackKeyAndStartsTheTutorial) {
 
     tapNamed("coach_tile");
     EXPECT_EQ(profile().tutorialStep, 1);
+    // The dimmer, the tile, the arrow and the text; the card behind the text is no element of its own.
+    const std::vector<std::string>& lines = consoleLines();
+    const auto drawn = std::ranges::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) {
+        return line.find("Draw tuto") != std::string::npos;
+    });
+    EXPECT_EQ(std::count_if(
+                  drawn.base(), lines.end(),
+                  [](const std::string& line) { return line.find("Remove element") != std::string::npos; }),
+              4);
     awaitScene(scene_names::game);
     EXPECT_EQ(app().gameState().currentAnswer, "OHSUSANNA");
     EXPECT_FALSE(profile().lastCategoryPlayed);

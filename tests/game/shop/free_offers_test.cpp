@@ -103,6 +103,39 @@ TEST_F(FreeCoins, EveryFormKeepsItsButtonsApartAndOnItsPanel) {
     }
 }
 
+// The amounts stand a little above a button's middle and the heaps of coins about it, the app's level with
+// its amount.
+TEST_F(FreeCoins, EachButtonHoldsItsCoinsAndItsAmountWhereTheyBelong) {
+    startAndWait();
+    profile().downloadEnabled = false;
+    app().rewardedVideo().CACHED_VIDEO = true;
+    openFreeOffers();
+    struct Row {
+        const char* button;
+        const char* amount;
+        const char* coins;
+        double coinsY;  ///< In button heights.
+        double amountLift;
+    };
+    for (const Row& row : {Row{"rateBtn", "+50", "illu_freecoins_50coins.png", 0.53, 5},
+                           Row{"fbShareBtn", "+10", "illu_freecoins_10coins.png", 0.5, 6},
+                           Row{"videoBtn", "+20", "illu_freecoins_20coins.png", 0.5, 6}}) {
+        SCOPED_TRACE(row.button);
+        const Bounds button = findNamed(row.button).bounds();
+        const double h = button.bottom - button.top;
+        const auto middle = [](const Bounds& bounds) { return (bounds.top + bounds.bottom) / 2; };
+        EXPECT_NEAR(middle(findText(row.amount).bounds()), button.top + 0.5 * h - row.amountLift, 0.01);
+        bool found = false;
+        for (const Image& coins : allImages(row.coins)) {
+            const Bounds at = coins.bounds();
+            if (at.top < button.top || at.bottom > button.bottom) continue;
+            found = true;
+            EXPECT_NEAR(middle(at), button.top + row.coinsY * h, 0.01);
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
 TEST_F(FreeCoins, RatingPaysOnceForGood) {
     startAndWait();
     openFreeOffers();

@@ -47,6 +47,16 @@ TEST_F(Popups, EveryWayOutOfTheAlertRunsItsClosingActionOnceAfterTheFade) {
     EXPECT_EQ(screenHeard, 1);
 }
 
+TEST_F(Popups, APopupDimsTheScreenAndATenthBeyondIt) {
+    plain.appear();
+    advance(200ms);
+    const Bounds dimmer = plain.darkEffect().bounds();
+    EXPECT_DOUBLE_EQ(dimmer.right - dimmer.left, 1.1 * display().width());
+    EXPECT_DOUBLE_EQ(dimmer.bottom - dimmer.top, 1.1 * display().height());
+    EXPECT_DOUBLE_EQ(dimmer.left + dimmer.right, display().width());
+    EXPECT_DOUBLE_EQ(dimmer.top + dimmer.bottom, display().height());
+}
+
 TEST_F(Popups, ASecondMessageWaitsItsTurn) {
     kit.cAlert.pop(owner(), "First", count);
     kit.cAlert.pop(owner(), "Second", count);

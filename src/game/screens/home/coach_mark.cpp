@@ -32,7 +32,8 @@ CoachMark::CoachMark(const Toolkit& kit, const Group& view, Point firstCell, Cal
 
 CoachMark::~CoachMark() {
     for (const Object& element : group_.children()) {
-        kit_.log("TUTO", "Remove element");
+        // The card behind the text goes with the text.
+        if (element.name() != "hint_card") kit_.log("TUTO", "Remove element");
         element.remove();
     }
     group_.remove();
