@@ -66,6 +66,27 @@ TEST_F(EarlierTutorial, LeadsThroughFiveOverlaysForFree) {
     EXPECT_EQ(saved().credits, coins);
 }
 
+TEST_F(EarlierTutorial, PointsWithTheArrowOfEachStepTurnedItsWay) {
+    struct Step {
+        const char* overlay;
+        const char* arrow;
+        double xScale, yScale;
+        const char* done;
+    };
+    // Upside down is turned over top to bottom, and mirrored left to right: each alone.
+    for (const auto& [step, arrow, xScale, yScale, done] :
+         {Step{"tuto1", "fleche_droite.png", 1, 1, "fake_play_btn"},
+          Step{"tuto2", "arrow1.png", 1, 1, "tile_0"}, Step{"tuto15", "arrow1.png", 1, -1, "tile_0"},
+          Step{"tuto3", "arrow1.png", -1, 1, "revealButton"},
+          Step{"tuto4", "arrow1.png", -1, 1, "giftButton"}}) {
+        ASSERT_EQ(overlay(), step);
+        const Image shown = findImage(arrow);
+        EXPECT_EQ(shown.xScale(), xScale) << step;
+        EXPECT_EQ(shown.yScale(), yScale) << step;
+        tapAndWait(done);
+    }
+}
+
 TEST_F(EarlierTutorial, ALetterPlacedOutOfTurnBringsBackTheTakeBackStepAlone) {
     for (const char* name : {"fake_play_btn", "tile_0", "tile_0", "tile_7"}) tapAndWait(name);
     EXPECT_EQ(overlay(), "tuto15");
