@@ -47,7 +47,7 @@ void TutoPopup::addFakeVinyl(const Callback& pressed) const {
         button.setName(fmt::format("fake_{}", frameName));
         button.onRelease(*this, pressed);
     };
-    addButton("vinyl_middle", "images/vinyl_middle.png", {-1, 1});
+    addButton("vinyl_middle", "images/vinyl_middle.png", fakeMiddleOffset);
     addButton("play_btn", "images/play.png", {1, 0});
 }
 

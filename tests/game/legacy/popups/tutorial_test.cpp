@@ -81,6 +81,13 @@ TEST_F(EarlierTutorial, PointsWithTheArrowOfEachStepTurnedItsWay) {
           Step{"tuto4", "arrow1.png", -1, 1, "giftButton"}}) {
         ASSERT_EQ(overlay(), step);
         const Image shown = findImage(arrow);
+        if (step == std::string_view("tuto1")) {
+            // From the centre button of the record that it lifts.
+            const Point from = findNamed("fake_vinyl_middle").bounds().centre();
+            const LayoutFrame& frame = kit().layout.getFrame("arrow_1", "scripts.ui.tuto_popup");
+            EXPECT_NEAR(shown.bounds().centre().x, from.x + frame.x, 0.01);
+            EXPECT_NEAR(shown.bounds().centre().y, from.y + frame.y, 0.01);
+        }
         EXPECT_EQ(shown.xScale(), xScale) << step;
         EXPECT_EQ(shown.yScale(), yScale) << step;
         tapAndWait(done);
