@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "game/legacy/earlier_screens_test.hpp"
+#include "game/screens/game/game_frames.hpp"
 
 namespace game::legacy {
 namespace {
@@ -91,6 +92,15 @@ TEST_F(EarlierTutorial, PointsWithTheArrowOfEachStepTurnedItsWay) {
         EXPECT_EQ(shown.xScale(), xScale) << step;
         EXPECT_EQ(shown.yScale(), yScale) << step;
         tapAndWait(done);
+    }
+}
+
+TEST_F(EarlierTutorial, ItsFirstStepLiftsARecordOfItsOwnWithTheRealOnesButtons) {
+    EXPECT_NEAR(findImage("vinyl_bg_2.png").bounds().width(), 0.461 * display().width(), 0.01);
+    for (const char* button : {"vinyl_middle", "play_btn"}) {
+        const Bounds place = findNamed(std::string("fake_") + button).bounds();
+        EXPECT_NEAR(place.width(), gameFrame(kit(), button).w, 0.01) << button;
+        EXPECT_NEAR(place.height(), gameFrame(kit(), button).h, 0.01) << button;
     }
 }
 
