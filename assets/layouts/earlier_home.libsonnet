@@ -25,6 +25,7 @@ function(device)
     h: covers.h - shrink,
     x_ecart_cover: covers.x_ecart_cover - shrink,
     y_ecart_cover: covers.y_ecart_cover - shrink,
+    maskScale: self.w / covers.w,
   };
 
   // The coach mark is placed from the top of the screen, and must lie exactly over the first tile.

@@ -53,7 +53,8 @@ function(device)
   local secondRowTop = 0.89 * device.h + boardPitch / 2 - tile.h / 2;
 
   // The curved arrow is drawn coming down from the top right; its tip lies 9 left of its centre and 20 below
-  // it. Mirrored the tip lies to the right, and turned upside down it points up from the bottom left.
+  // it. Mirrored the tip lies to the right; upside down it points up, 20 above the centre, its tail sweeping
+  // out to the bottom right, 27 right of the tip.
   local curved(tip, scale=1, xScale=1, yScale=1) =
     picture('Tuto/arrow1', box(tip.x + 9 * scale * xScale, tip.y - 20 * scale * yScale, 40 * scale, 48 * scale))
     { xScale: xScale, yScale: yScale };
@@ -79,10 +80,13 @@ function(device)
   local revealArrow = curved({ x: lastX + 7, y: firstRowTop - 2 }, xScale=-1);
   // Its tip in the remove button's corner, under the button; there is no room above it that holds no tile.
   local removeArrow = curved({ x: lastX - tile.w / 2 + 0.5, y: secondRowTop + 2.5 }, 0.8, xScale=-1);
-  // Up the side of the first slot, from below the second row's reach.
+  // Up the side of the first slot, its tail ending short of the slot and of the second row.
   local takeBackScale = 0.5;
-  local takeBackTip = { x: -slot / 2 - 6, y: rackSecondRowTop - firstSlot.y - 0.5 - 44 * takeBackScale };
-  local takeBackArrow = curved(takeBackTip, takeBackScale, -1, -1);
+  local takeBackTip = {
+    x: -slot / 2 - 2 - 27 * takeBackScale,
+    y: rackSecondRowTop - firstSlot.y - 0.5 - 44 * takeBackScale,
+  };
+  local takeBackArrow = curved(takeBackTip, takeBackScale, yScale=-1);
   local relative(arrow) = { x: firstSlot.x + arrow.x, y: firstSlot.y + arrow.y };
 
   {

@@ -74,6 +74,8 @@ protected:
         const auto atHint = [this](int hint, Millis wait, const Object& target) {
             advance(wait);
             std::vector<Object> taught = allNamed("rack_part");
+            // The nine letters of Oh Susanna, once the level has started under the first hint.
+            EXPECT_EQ(taught.size(), hint == 1 ? 0 : 9) << "tutorial_" << hint;
             taught.push_back(target);
             lookAtHint(fmt::format("tutorial_{}", hint), word(fmt::format("tuto_{}", hint)), taught);
         };

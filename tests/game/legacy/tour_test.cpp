@@ -29,6 +29,7 @@ protected:
     /// letter, or a joker.
     std::vector<Object> taught(const std::string& target) {
         std::vector<Object> taught = slots();
+        EXPECT_EQ(taught.size(), 9) << "the slots of Oh Susanna";
         taught.push_back(findNamed(target));
         if (target == "fake_play_btn") taught.push_back(findNamed("fake_vinyl_middle"));
         if (target.starts_with("tile_")) taught.push_back(findNamed("letter_" + target.substr(5)));

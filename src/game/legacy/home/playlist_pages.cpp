@@ -118,8 +118,12 @@ bool PlaylistPages::drawCover(int page, int cover) {
         slot.remove();
         return false;
     }
-    picture.setMask(coverMask);
-    Image::create(slot, coverRim, box).setMask(coverMask);
+    // The mask is drawn for covers of the buy form's size; the end form's are smaller.
+    const double maskScale = coverFrame_.number("maskScale", 1);
+    for (const Image& image : {picture, Image::create(slot, coverRim, box)}) {
+        image.setMask(coverMask);
+        image.setMaskScale(maskScale, maskScale);
+    }
     return true;
 }
 

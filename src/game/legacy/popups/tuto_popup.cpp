@@ -1,7 +1,5 @@
 #include "game/legacy/popups/tuto_popup.hpp"
 
-#include <algorithm>
-
 #include "game/foundation/display_config.hpp"
 #include "game/screens/game/game_frames.hpp"
 #include "game/toolkit/hint_card.hpp"
@@ -40,14 +38,14 @@ void TutoPopup::addFakeVinyl(const Callback& pressed) const {
     Image::create(panel(), "images/vinyl_bg_2.png", {centre.x, centre.y, size, size});
 
     const auto addButton = [&](const char* frameName, const char* image, Point offset) {
-        const double side = std::min(gameFrame(kit_, frameName).w, size);
+        const LayoutFrame& frame = gameFrame(kit_, frameName);
         const Point at = centre + offset;
         const Button button = Button::create(
-            panel(), {.box = {at.x, at.y, side, side}, .defaultFile = image, .overFile = image});
+            panel(), {.box = {at.x, at.y, frame.w, frame.h}, .defaultFile = image, .overFile = image});
         button.setName(fmt::format("fake_{}", frameName));
         button.onRelease(*this, pressed);
     };
-    addButton("vinyl_middle", "images/vinyl_middle.png", {-1, 1});
+    addButton("vinyl_middle", "images/vinyl_middle.png", fakeMiddleOffset);
     addButton("play_btn", "images/play.png", {1, 0});
 }
 

@@ -28,6 +28,9 @@ public:
     /// `dismissed` runs when something other than the tutorial closes the overlay.
     TutoPopup(const Toolkit& kit, const Group& view, Look look, Callback dismissed);
 
+    /// Where the centre button of that record lies from the real record's centre.
+    static constexpr Point fakeMiddleOffset{-1, 1};
+
     /// Adds a record to press, over the real one.
     void addFakeVinyl(const Callback& pressed) const;
 

@@ -97,7 +97,7 @@ void Tutorial::show(TutorialStep step) {
     if (!kit_.firstLaunch.TUTORIAL_FLAG) return;
     hideAll();
     Point origin;
-    if (step == Play) origin = gameFrame(kit_, "vinyl_group").position();
+    if (step == Play) origin = gameFrame(kit_, "vinyl_group").position() + TutoPopup::fakeMiddleOffset;
     if (step == TakeBack) origin = targets_.firstSlot();
     overlays_.at(step)->appear(origin, targets_.targetsOf(step));
 }

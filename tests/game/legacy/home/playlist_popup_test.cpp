@@ -90,6 +90,24 @@ TEST_F(EarlierPlaylistPopup, ThePriceCoinLiesOnTheButtonItselfClearOfThePriceAnd
     EXPECT_GE(bracket.left - *last, 3);
 }
 
+TEST_F(EarlierPlaylistPopup, RoundsTheCornersOfItsCoversInBothForms) {
+    playlist(1).finished = true;
+    for (const int tile : {2, 1}) {
+        SCOPED_TRACE(tile);
+        tapTile(tile);
+        const Image cover = findImage(documents::popupCover(2, 1).name);
+        const Bounds place = cover.bounds();
+        const Point corner{place.left + 1.5, place.top + 1.5};
+        const Color seen = colorAt(corner);
+        cover.parent().setVisible(false);
+        EXPECT_EQ(colorAt(corner), seen);
+        cover.parent().setVisible(true);
+        EXPECT_NE(colorAt(place.centre()), seen);
+        tapImage("btn_close_playlist.png");
+        advance(1s);
+    }
+}
+
 TEST_F(EarlierPlaylistPopup, ATurnRefusesOtherPressesAndClosingEndsIt) {
     tapTile(2);
     tapNamed("btn_next_cat");

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "game/legacy/earlier_screens_test.hpp"
+#include "game/screens/game/game_frames.hpp"
 
 namespace game::legacy {
 namespace {
@@ -64,6 +65,43 @@ TEST_F(EarlierTutorial, LeadsThroughFiveOverlaysForFree) {
     EXPECT_FALSE(showsNamed("dimmer"));
     EXPECT_FALSE(saved().TUTORIAL_FLAG);
     EXPECT_EQ(saved().credits, coins);
+}
+
+TEST_F(EarlierTutorial, PointsWithTheArrowOfEachStepTurnedItsWay) {
+    struct Step {
+        const char* overlay;
+        const char* arrow;
+        double xScale, yScale;
+        const char* done;
+    };
+    // Upside down is turned over top to bottom, and mirrored left to right: each alone.
+    for (const auto& [step, arrow, xScale, yScale, done] :
+         {Step{"tuto1", "fleche_droite.png", 1, 1, "fake_play_btn"},
+          Step{"tuto2", "arrow1.png", 1, 1, "tile_0"}, Step{"tuto15", "arrow1.png", 1, -1, "tile_0"},
+          Step{"tuto3", "arrow1.png", -1, 1, "revealButton"},
+          Step{"tuto4", "arrow1.png", -1, 1, "giftButton"}}) {
+        ASSERT_EQ(overlay(), step);
+        const Image shown = findImage(arrow);
+        if (step == std::string_view("tuto1")) {
+            // From the centre button of the record that it lifts.
+            const Point from = findNamed("fake_vinyl_middle").bounds().centre();
+            const LayoutFrame& frame = kit().layout.getFrame("arrow_1", "scripts.ui.tuto_popup");
+            EXPECT_NEAR(shown.bounds().centre().x, from.x + frame.x, 0.01);
+            EXPECT_NEAR(shown.bounds().centre().y, from.y + frame.y, 0.01);
+        }
+        EXPECT_EQ(shown.xScale(), xScale) << step;
+        EXPECT_EQ(shown.yScale(), yScale) << step;
+        tapAndWait(done);
+    }
+}
+
+TEST_F(EarlierTutorial, ItsFirstStepLiftsARecordOfItsOwnWithTheRealOnesButtons) {
+    EXPECT_NEAR(findImage("vinyl_bg_2.png").bounds().width(), 0.461 * display().width(), 0.01);
+    for (const char* button : {"vinyl_middle", "play_btn"}) {
+        const Bounds place = findNamed(std::string("fake_") + button).bounds();
+        EXPECT_NEAR(place.width(), gameFrame(kit(), button).w, 0.01) << button;
+        EXPECT_NEAR(place.height(), gameFrame(kit(), button).h, 0.01) << button;
+    }
 }
 
 TEST_F(EarlierTutorial, ALetterPlacedOutOfTurnBringsBackTheTakeBackStepAlone) {
