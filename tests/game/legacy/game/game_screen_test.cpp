@@ -26,6 +26,21 @@ protected:
     /// As if the app had been started again.
     void allowAnotherGift() { earlier().session.IsNotifUpped = false; }
 
+    /// The next level's excerpt has gone, and the network brings it back as `reply`: the loading panel
+    /// closes and the player is told.
+    void awaitTheNextExcerptFailing(desktop::ScriptedReply reply) {
+        earlier().game.screen->onNextBtnRelease();
+        advance(200ms);
+        services().script("/catalogue/files/1/musics/preview", std::move(reply));
+        tapNamed("continue");
+        removeDocument(documents::excerpt(saved().currentId.value()).name);
+        advance(2s);
+        EXPECT_FALSE(earlier().loadingPopup.isOpen());
+        EXPECT_THAT(systemTexts(), testing::Contains(text("internet_failure")));
+        answerAlert(text("ok"));
+        EXPECT_TRUE(kit().currentPopUp.empty());
+    }
+
     /// Once the record is at rest, a tap on it: the first fetches a missing excerpt again.
     void tapTheRecordAtRest() {
         const MusicManager& player = earlier().mManager;
@@ -97,17 +112,7 @@ TEST_F(EarlierGame, OnlyAPaidSkipWinsTheLevel) {
 TEST_F(EarlierGame, AnExcerptThatFailsToArriveLeavesThePlayerFreeToTryAgainOrGoBack) {
     setup().device = "iphone5";
     play();
-    earlier().game.screen->onNextBtnRelease();
-    advance(200ms);
-    services().script("/catalogue/files/1/musics/preview", {.delay = 300ms, .cutShort = true});
-    tapNamed("continue");
-    // The next level's excerpt has gone, and the network fails to bring it back.
-    removeDocument(documents::excerpt(saved().currentId.value()).name);
-    advance(2s);
-    EXPECT_FALSE(earlier().loadingPopup.isOpen());
-    EXPECT_THAT(systemTexts(), testing::Contains(text("internet_failure")));
-    answerAlert(text("ok"));
-    EXPECT_TRUE(kit().currentPopUp.empty());
+    awaitTheNextExcerptFailing({.delay = 300ms, .cutShort = true});
 
     services().clearScripts();
     tapTheRecordAtRest();
@@ -122,18 +127,8 @@ TEST_F(EarlierGame, AnExcerptThatFailsToArriveLeavesThePlayerFreeToTryAgainOrGoB
 TEST_F(EarlierGame, AnExcerptThatKeepsArrivingTooSmallIsToldAsAFailedDownload) {
     setup().device = "iphone5";
     play();
-    earlier().game.screen->onNextBtnRelease();
-    advance(200ms);
-    services().script("/catalogue/files/1/musics/preview",
-                      {.body = "Sign in to this network", .delay = 300ms});
-    tapNamed("continue");
-    removeDocument(documents::excerpt(saved().currentId.value()).name);
-    advance(2s);
+    awaitTheNextExcerptFailing({.body = "Sign in to this network", .delay = 300ms});
     EXPECT_TRUE(earlier().connection.CORRUPTED_CONNECTION);
-    EXPECT_FALSE(earlier().loadingPopup.isOpen());
-    EXPECT_THAT(systemTexts(), testing::Contains(text("internet_failure")));
-    answerAlert(text("ok"));
-    EXPECT_TRUE(kit().currentPopUp.empty());
 
     services().clearScripts();
     tapTheRecordAtRest();
