@@ -40,7 +40,21 @@ endfunction()
 add_menu_icons()
 install(TARGETS pellora RUNTIME DESTINATION bin)
 install(DIRECTORY "${PELLORA_RESOURCES}/" DESTINATION share/games/pellora)
-install(FILES assets/pellora.desktop DESTINATION share/applications)
+
+# The menu entry names the program by its full path: a folder such as ~/.local/bin joins the PATH only at a
+# later login, if at all. The path is the final prefix, known only at install time, without DESTDIR.
+install(CODE "set(entry_template \"${CMAKE_CURRENT_LIST_DIR}/../assets/pellora.desktop.in\")")
+install(CODE [[
+    cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE prefix)
+    # Quoted as an argument of Exec, then escaped as a value of the file.
+    string(REGEX REPLACE "([\\\"`$])" "\\\\\\1" exec "${prefix}/bin/pellora")
+    string(REPLACE "\\" "\\\\" exec "\"${exec}\"")
+    string(REPLACE "%" "%%" exec "${exec}")
+    set(entry "$ENV{DESTDIR}${prefix}/share/applications/pellora.desktop")
+    message(STATUS "Installing: ${entry}")
+    configure_file("${entry_template}" "${entry}" @ONLY)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${entry}")
+]])
 
 # Earlier installs put the data in share/pellora/resources, which the program no longer reads.
 install(CODE [[

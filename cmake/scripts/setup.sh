@@ -6,7 +6,7 @@ play_packages=(
     libopenal-dev libsndfile1-dev libcurl4-openssl-dev libcpp-httplib-dev ca-certificates xdg-utils
     nlohmann-json3-dev libutfcpp-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
     jsonnet librsvg2-bin libjpeg-turbo-progs netpbm fonts-roboto-unhinted
-    abcmidi fluidsynth timgm6mb-soundfont lame sox
+    abcmidi fluidsynth timgm6mb-soundfont lame sox xfonts-base
 )
 check_packages=("${play_packages[@]}" clang-format xvfb xauth xdotool libx11-dev desktop-file-utils)
 

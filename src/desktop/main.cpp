@@ -8,5 +8,7 @@ int main(int argc, char** argv) {
     const auto create = [](const engine::Platform& platform) {
         return std::make_shared<game::App>(platform);
     };
-    return desktop::runHost(argc, argv, {.displayConfig = game::displayConfigFor, .create = create});
+    const auto country = [](const void* app) { return static_cast<const game::App*>(app)->shopCountry(); };
+    return desktop::runHost(argc, argv,
+                            {.displayConfig = game::displayConfigFor, .create = create, .country = country});
 }

@@ -46,8 +46,24 @@ std::string entryValue(const std::string& entry, const std::string& key) {
     return entry.substr(from, entry.find('\n', from) - from);
 }
 
-void install(const fs::path& prefix) {
-    Process install({PELLORA_CMAKE, "--install", PELLORA_BUILD_FOLDER, "--prefix", prefix});
+/// The program that an Exec value names: one word, perhaps quoted, as the menu reads it.
+std::string execProgram(const std::string& value) {
+    std::string unescaped;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size()) ++i;
+        unescaped += value[i];
+    }
+    if (!unescaped.starts_with('"')) return unescaped;
+    std::string word;
+    for (std::size_t i = 1; i < unescaped.size() && unescaped[i] != '"'; ++i) {
+        if (unescaped[i] == '\\') ++i;
+        word += unescaped[i];
+    }
+    return word;
+}
+
+void install(const fs::path& prefix, const std::vector<std::string>& environment = {}) {
+    Process install({PELLORA_CMAKE, "--install", PELLORA_BUILD_FOLDER, "--prefix", prefix}, environment);
     ASSERT_EQ(install.wait(), 0) << install.output() << install.errors();
 }
 
@@ -65,14 +81,23 @@ protected:
     const fs::path prefix = folder.path() / "moved/prefix";
 };
 
-TEST_F(Installed, TheMenuEntryIsValidAndNamesTheProgramAndItsIcon) {
+// Staged as a package is built, then put in its final place: the entry names the program there by its full
+// path, which the menu finds though the folder is on no PATH.
+TEST(StagedInstall, TheMenuEntryIsValidAndNamesTheFinalProgramAndItsIcon) {
+    const TemporaryFolder folder{fs::path(PELLORA_BUILD_FOLDER)};
+    const fs::path prefix = folder.path() / "final $prefix";
+    const fs::path stage = folder.path() / "stage";
+    ASSERT_NO_FATAL_FAILURE(install(prefix, {"DESTDIR=" + stage.string()}));
+    fs::rename(stage / prefix.relative_path(), prefix);
+
     const fs::path entry = prefix / "share/applications/pellora.desktop";
     Process validator({"desktop-file-validate", entry});
     EXPECT_EQ(validator.wait(), 0);
     EXPECT_EQ(validator.output() + validator.errors(), "");
 
     const std::string content = contentOf(entry);
-    const fs::path program = prefix / "bin" / entryValue(content, "Exec");
+    const fs::path program = execProgram(entryValue(content, "Exec"));
+    EXPECT_EQ(program, prefix / "bin/pellora");
     EXPECT_EQ(access(program.c_str(), X_OK), 0) << program;
     const std::string icon = entryValue(content, "Icon") + ".png";
     for (const unsigned size : iconSizes) {

@@ -40,8 +40,10 @@ TEST(Program, ABadStartIsOneLineAndAFailingStatus) {
         {{PELLORA_PROGRAM, "--locale", "../x"}, "../x"},
         {{PELLORA_PROGRAM, "--documents", withoutResources + "/saves"}, "cannot write"},
         {{PELLORA_PROGRAM, "--documents", "/proc/self"}, "cannot write"},
-        {{PELLORA_PROGRAM, "--documents", held}, "another running copy"},
+        {{PELLORA_PROGRAM, "--documents", held}, "Pellora is already running with the saves in " + held},
         {{withoutResources, "--documents", documents}, "missing resources"},
+        {{"HOME=", "XDG_DATA_HOME=", PELLORA_PROGRAM}, "HOME is not set to a full path"},
+        {{"HOME=relative", "XDG_DATA_HOME=", PELLORA_PROGRAM}, "HOME is not set to a full path"},
     };
     for (const auto& [command, complaint] : cases) {
         SCOPED_TRACE(complaint);
@@ -50,6 +52,60 @@ TEST(Program, ABadStartIsOneLineAndAFailingStatus) {
         EXPECT_THAT(program.errors(), HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(program.errors(), '\n'), 1) << program.errors();
     }
+}
+
+/// Plays offscreen until the game has written its device id, then ends it as the desktop does.
+void playBriefly(const std::vector<std::string>& command, const std::filesystem::path& documents) {
+    std::filesystem::remove(documents / "device_id");
+    Process game(command, {"SDL_VIDEODRIVER=offscreen", "MESA_SHADER_CACHE_DISABLE=true"});
+    ASSERT_TRUE(eventually([&] { return exists(documents / "device_id") || !game.running(); }));
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+}
+
+/// The command as a shell runs it with `redirections`, such as "2>&-".
+std::vector<std::string> withStreams(const std::string& redirections, std::vector<std::string> command) {
+    command.insert(command.begin(), {"sh", "-c", R"(exec "$0" "$@" )" + redirections});
+    return command;
+}
+
+TEST(Program, NeitherAFullNorAClosedStandardStreamStopsIt) {
+    const TemporaryFolder folder;
+    const std::filesystem::path documents = folder.path() / "documents";
+    const std::filesystem::path held = folder.path() / "held";
+    {
+        const desktop::DocumentsLock otherCopy(held);
+        for (const auto& [command, redirections] :
+             {std::pair<std::vector<std::string>, std::string>{{PELLORA_PROGRAM, "--bogus"}, "2>/dev/full"},
+              {{PELLORA_PROGRAM, "--bogus"}, "<&- >&- 2>&-"},
+              {{PELLORA_PROGRAM, "--documents", held}, "2>/dev/full"},
+              {{PELLORA_PROGRAM, "--documents", held}, "2>&-"}}) {
+            SCOPED_TRACE(redirections + " " + command.back());
+            Process refused(withStreams(redirections, command));
+            EXPECT_EQ(refused.wait(), 1);
+        }
+    }
+    for (const std::string redirections : {"2>/dev/full", ">/dev/full", "2>&-", "<&- >&- 2>&-"}) {
+        SCOPED_TRACE(redirections);
+        // A locale without texts has the start say so on the standard error.
+        playBriefly(
+            withStreams(redirections, {PELLORA_PROGRAM, "--documents", documents, "--locale", "xx_YY"}),
+            documents);
+        EXPECT_EQ(std::filesystem::file_size(documents / ".lock"), 0) << "a message went into the lock";
+    }
+}
+
+TEST(Program, ALocaleWithoutTextsIsToldWithTheCountryThatTheSavesKeep) {
+    const TemporaryFolder documents;
+    // The first launch fixes the country of the prices.
+    playBriefly({PELLORA_PROGRAM, "--documents", documents.path(), "--locale", "de_AT"}, documents.path());
+    Process game({PELLORA_PROGRAM, "--documents", documents.path(), "--locale", "xx_YY"},
+                 {"SDL_VIDEODRIVER=offscreen", "MESA_SHADER_CACHE_DISABLE=true"});
+    ASSERT_TRUE(eventually([&] { return game.errors().ends_with("\n") || !game.running(); }));
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0);
+    EXPECT_EQ(game.errors(),
+              "pellora: xx_YY: there are no texts in xx, so the game speaks English, in the country AT\n");
 }
 
 TEST(Program, HelpAndVersionNeedNoDisplay) {
@@ -153,6 +209,31 @@ TEST_F(InAWindow, TheGameIsClickedAndEndsCleanlyInEachWay) {
         // Ready for the next run to show that it has got this far.
         std::filesystem::remove(documents.path() / "device_id");
     }
+}
+
+TEST_F(InAWindow, ARefusedStartIsToldInAWindowThatReturnOrEscapeCloses) {
+    const std::string saved = R"({"credits": 777, "tutorial": false})";
+    std::ofstream(documents.path() / "quiz_profile") << saved;
+    const desktop::DocumentsLock otherCopy(documents.path());
+    for (const char* key : {"Return", "Escape"}) {
+        SCOPED_TRACE(key);
+        Process refused({PELLORA_PROGRAM, "--documents", documents.path()},
+                        {screen.variable(), "LC_ALL=ru_RU.UTF-8"});
+        const std::string box = screen.findMessageBox();
+        EXPECT_TRUE(refused.running()) << "it waits for the player";
+        EXPECT_THAT(refused.errors(), HasSubstr("already running"));
+        screen.xdotool({"windowfocus", "--sync", box, "key", key});
+        EXPECT_EQ(refused.wait(), 1);
+        EXPECT_FALSE(screen.showsAnyWindow());
+    }
+    // Where no window can be shown, the standard error alone tells, and nothing waits.
+    Process offscreen({PELLORA_PROGRAM, "--documents", documents.path()},
+                      {screen.variable(), "SDL_VIDEODRIVER=offscreen"});
+    EXPECT_EQ(offscreen.wait(), 1);
+    EXPECT_THAT(offscreen.errors(), HasSubstr("already running"));
+
+    std::ifstream file(documents.path() / "quiz_profile");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), saved);
 }
 
 TEST_F(InAWindow, TheAppHearsOfEverythingThePlayerDoes) {

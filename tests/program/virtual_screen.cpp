@@ -6,6 +6,7 @@
 #include <csignal>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace support {
 namespace {
@@ -32,6 +33,35 @@ bool middleIsPainted(Display* connection, Window window) {
     return painted;
 }
 
+/// The shown windows at the top of the screen.
+std::vector<Window> shownWindows(Display* connection) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    std::vector<Window> shown;
+    if (XQueryTree(connection, XDefaultRootWindow(connection), &root, &parent, &children, &count) == 0)
+        return shown;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(connection, children[i], &attributes) != 0 &&
+            attributes.map_state == IsViewable) {
+            shown.push_back(children[i]);
+        }
+    }
+    XFree(children);
+    return shown;
+}
+
+std::string titleOf(Display* connection, Window window) {
+    XTextProperty property{};
+    const Atom name = XInternAtom(connection, "_NET_WM_NAME", False);
+    if (XGetTextProperty(connection, window, &property, name) == 0 || property.value == nullptr) return "";
+    std::string title(reinterpret_cast<const char*>(property.value), property.nitems);
+    XFree(property.value);
+    return title;
+}
+
 }  // namespace
 
 VirtualScreen::VirtualScreen(int width, int height)
@@ -56,6 +86,23 @@ std::string VirtualScreen::xdotool(std::vector<std::string> arguments) const {
 
 std::string VirtualScreen::findWindow() const {
     return firstLine(xdotool({"search", "--sync", "--onlyvisible", "--name", "^Pellora$"}));
+}
+
+std::string VirtualScreen::findMessageBox() const {
+    const auto connection = connectTo(name_);
+    Window found = 0;
+    const bool shown = eventually([&] {
+        for (const Window window : shownWindows(connection.get())) {
+            if (titleOf(connection.get(), window) == "Pellora") found = window;
+        }
+        return found != 0;
+    });
+    if (!shown) throw std::runtime_error("No message box came up");
+    return std::to_string(found);
+}
+
+bool VirtualScreen::showsAnyWindow() const {
+    return !shownWindows(connectTo(name_).get()).empty();
 }
 
 void VirtualScreen::click(const std::string& window, int x, int y) const {

@@ -20,6 +20,10 @@ public:
     std::string xdotool(std::vector<std::string> arguments) const;
     /// Waits for the window titled "Pellora", and gives its id.
     std::string findWindow() const;
+    /// Waits for a message box titled "Pellora", whose title xdotool cannot read, and gives its id.
+    std::string findMessageBox() const;
+    /// Whether a window is shown at all.
+    bool showsAnyWindow() const;
     void click(const std::string& window, int x, int y) const;
     /// Asks as a window manager's close button does.
     void close(const std::string& window) const;

@@ -47,7 +47,7 @@ std::vector<std::string> deviceNames() {
 
 engine::DeviceInfo describeDevice(std::string_view name, std::string_view locale, bool simulator) {
     const auto* const profile = std::ranges::find(profiles, name, &DeviceProfile::name);
-    if (profile == profiles.end()) throw StartError(fmt::format("there is no device named {}", name));
+    if (profile == profiles.end()) throw UsageError(fmt::format("there is no device named {}", name));
 
     const Locale parsed = parseLocale(locale).value_or(Locale{});
     return {.model = profile->model,

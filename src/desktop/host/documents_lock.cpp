@@ -1,7 +1,6 @@
 #include "desktop/host/documents_lock.hpp"
 
 #include <fcntl.h>
-#include <fmt/format.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -33,8 +32,7 @@ int openLockFile(const std::filesystem::path& documents) {
         }
         error.assign(errno, std::generic_category());
     }
-    throw StartError(
-        fmt::format("cannot write to the documents directory {}: {}", documents.string(), error.message()));
+    throw StartError("cannot write to the documents directory {}: {}", {documents.string(), error.message()});
 }
 
 }  // namespace
@@ -43,8 +41,7 @@ DocumentsLock::DocumentsLock(const std::filesystem::path& documents) : descripto
     // A file system that has no locks is no reason not to play.
     if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     close(descriptor_);
-    throw StartError(
-        fmt::format("another running copy holds the documents directory {}", documents.string()));
+    throw StartError("Pellora is already running with the saves in {}", {documents.string()});
 }
 
 DocumentsLock::~DocumentsLock() {

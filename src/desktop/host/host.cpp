@@ -1,6 +1,5 @@
 #include "desktop/host/host.hpp"
 
-#include <fmt/format.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -16,6 +15,8 @@
 #include "desktop/host/locale.hpp"
 #include "desktop/host/machine.hpp"
 #include "desktop/host/options.hpp"
+#include "desktop/host/refusal_window.hpp"
+#include "desktop/host/standard_streams.hpp"
 #include "desktop/host/start_error.hpp"
 #include "desktop/host/stop_signals.hpp"
 #include "desktop/host/window.hpp"
@@ -53,14 +54,13 @@ fs::path findResources() {
         return fs::is_directory(place, ignored);
     });
     if (found == places.end()) {
-        throw StartError(fmt::format("missing resources: neither {} nor {} (./play builds them)",
-                                     places[0].string(), places[1].string()));
+        throw StartError("missing resources: neither {} nor {} (./play builds them)",
+                         {places[0].string(), places[1].string()});
     }
     for (const char* folder : {"fonts", "images", "data", "audio", "songs"}) {
         std::error_code ignored;
         if (!fs::is_directory(*found / folder, ignored)) {
-            throw StartError(
-                fmt::format("missing resources: {} (./play builds them)", (*found / folder).string()));
+            throw StartError("missing resources: {} (./play builds them)", {(*found / folder).string()});
         }
     }
     return *found;
@@ -102,12 +102,13 @@ void run(const Options& options, const HostedApp& hosted) {
     keepTheHeapSmall();
     const StopSignals signals;
     const fs::path resources = findResources();
-    const DocumentsLock lock(options.documents);
+    const fs::path documents = savesFolder(options);
+    const DocumentsLock lock(documents);
     const engine::DeviceInfo device = describeDevice(options.device, options.locale, options.simulator);
     const engine::DisplayConfig display = hosted.displayConfig(device);
 
     StdoutConsole console;
-    DiskFiles files(resources, options.documents, freshTemporary(options.documents));
+    DiskFiles files(resources, documents, freshTemporary(documents));
     // These outlast the window: a browser's idle connection can hold up their stop for a few seconds.
     const LocalServices services(files);
     const Window window(display.content, resources / "images/app_icon.png");
@@ -122,8 +123,10 @@ void run(const Options& options, const HostedApp& hosted) {
     Input input(window, machine);
 
     const auto app = hosted.create(machine.platform());
-    // Only now: a start that fails, the app's own included, says nothing but why.
-    if (const auto told = unfollowedLocale(options.locale)) fmt::print(stderr, "pellora: {}\n", *told);
+    // Only now: a start that fails, the app's own included, says nothing but why. The app may keep a country
+    // of its own from an earlier run.
+    const std::string country = hosted.country ? hosted.country(app.get()) : device.country;
+    if (const auto told = unfollowedLocale(options.locale, country)) tell(*told);
     machine.start();
     runLoop(machine, input, signals);
     machine.exit();
@@ -132,13 +135,27 @@ void run(const Options& options, const HostedApp& hosted) {
 }  // namespace
 
 int runHost(int argc, const char* const* argv, const HostedApp& app) {
+    keepStandardStreamsOpen();
+    std::optional<Options> options;
     try {
-        if (const auto options = parseOptions(argc, argv)) run(*options, app);
-        return EXIT_SUCCESS;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "pellora: {}\n", error.what());
+        options = parseOptions(argc, argv);
+    } catch (const std::exception& mistake) {
+        tell(mistake.what());
         return EXIT_FAILURE;
     }
+    if (!options) return EXIT_SUCCESS;
+
+    try {
+        run(*options, app);
+        return EXIT_SUCCESS;
+    } catch (const NoDisplay& refusal) {
+        tell(refusal.what());
+    } catch (const std::exception& refusal) {
+        tell(refusal.what());
+        // Started from a menu, the player has no terminal to read.
+        showRefusal(refusal, parseLocale(options->locale).value_or(Locale{}).language);
+    }
+    return EXIT_FAILURE;
 }
 
 }  // namespace desktop

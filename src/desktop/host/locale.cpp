@@ -42,15 +42,14 @@ std::string systemLocale() {
     return {};
 }
 
-std::optional<std::string> unfollowedLocale(std::string_view name) {
+std::optional<std::string> unfollowedLocale(std::string_view name, std::string_view country) {
     if (name.empty()) return {};
     const auto parsed = parseLocale(name);
     // The system's sheets speak each language that the game has texts in; in any other, both speak English.
     if (parsed && SheetWords::spoken(parsed->language) != nullptr) return {};
-    const Locale used = parsed.value_or(Locale{});
     const std::string problem = parsed ? fmt::format("there are no texts in {}", parsed->language)
                                        : "it is not a locale such as fr_FR";
-    return fmt::format("{}: {}, so the game speaks English, in the country {}", name, problem, used.country);
+    return fmt::format("{}: {}, so the game speaks English, in the country {}", name, problem, country);
 }
 
 }  // namespace desktop

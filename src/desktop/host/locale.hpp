@@ -21,8 +21,8 @@ std::optional<Locale> parseLocale(std::string_view name);
 /// The name that the environment gives for messages; empty when it gives none.
 std::string systemLocale();
 
-/// For a locale name that the device cannot follow, a line that says which language and country it takes
-/// instead. Nothing for one that it can follow, or for no name at all.
-std::optional<std::string> unfollowedLocale(std::string_view name);
+/// For a locale name that the device cannot follow, a line that says that the game speaks English instead, in
+/// `country`, the one that it goes on using. Nothing for one that it can follow, or for no name at all.
+std::optional<std::string> unfollowedLocale(std::string_view name, std::string_view country);
 
 }  // namespace desktop

@@ -10,14 +10,6 @@
 namespace desktop {
 namespace {
 
-std::filesystem::path defaultDocuments() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data != nullptr && *data == '/') return std::filesystem::path(data) / "pellora";
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') return std::filesystem::path(home) / ".local/share/pellora";
-    throw StartError("HOME is not set; name a folder for the saves with --documents");
-}
-
 std::string checkLocale(const std::string& name) {
     return parseLocale(name) ? "" : name + " is not a locale such as fr_FR";
 }
@@ -48,10 +40,21 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
         app.exit(request);
         return {};
     } catch (const CLI::ParseError& error) {
-        throw StartError(std::string(error.what()) + " (see --help)");
+        throw UsageError(std::string(error.what()) + " (see --help)");
     }
-    options.documents = documents.empty() ? defaultDocuments() : std::filesystem::path(documents);
+    options.documents = documents;
     return options;
+}
+
+std::filesystem::path savesFolder(const Options& options) {
+    if (!options.documents.empty()) return options.documents;
+    // A relative folder would be taken from wherever the game was started, and the saves from another
+    // place would seem lost.
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data != nullptr && *data == '/') return std::filesystem::path(data) / "pellora";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home == '/') return std::filesystem::path(home) / ".local/share/pellora";
+    throw StartError("HOME is not set to a full path; name a folder for the saves with --documents", {});
 }
 
 }  // namespace desktop

@@ -30,15 +30,14 @@ void startVideo() {
     if (!isSet("SDL_VIDEODRIVER")) {
         const bool x11 = isSet("DISPLAY");
         const bool wayland = isSet("WAYLAND_DISPLAY");
-        if (!x11 && !wayland) throw StartError("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        if (!x11 && !wayland) throw NoDisplay("no display: neither DISPLAY nor WAYLAND_DISPLAY is set", {});
         SDL_SetHint(SDL_HINT_VIDEODRIVER, !wayland ? "x11" : x11 ? "x11,wayland" : "wayland");
     }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw StartError(std::string("no display: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplay("no display: {}", {SDL_GetError()});
 }
 
 double largestScale(engine::Size content) {
@@ -71,7 +70,7 @@ Window::Window(engine::Size content, const std::filesystem::path& icon) {
     if (window_ == nullptr) {
         const std::string reason = SDL_GetError();
         SDL_Quit();
-        throw StartError("cannot open a window: " + reason);
+        throw StartError("cannot open a window: {}", {reason});
     }
     SDL_SetWindowMinimumSize(window_, whole(content.w * smallestScale), whole(content.h * smallestScale));
     setIcon(window_, icon);

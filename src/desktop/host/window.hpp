@@ -11,7 +11,8 @@ namespace desktop {
 
 class Window {
 public:
-    /// Opens as large as fits the screen, in the proportions of `content`. Throws `StartError`.
+    /// Opens as large as fits the screen, in the proportions of `content`. Throws `NoDisplay` where there is
+    /// no display, `StartError` otherwise.
     Window(engine::Size content, const std::filesystem::path& icon);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -2,6 +2,7 @@
 
 #include "game/foundation/display_config.hpp"
 #include "game/foundation/saves.hpp"
+#include "game/foundation/text_helpers.hpp"
 #include "game/legacy/earlier_screens.hpp"
 #include "game/screens/game/game_scene.hpp"
 #include "game/screens/home/menu_scene.hpp"
@@ -36,6 +37,10 @@ App::App(const Platform& platform, const Settings& settings)
 App::~App() {
     // The scenes refer to the members.
     kit_.scenes.clear();
+}
+
+std::string App::shopCountry() const {
+    return upperCase(firstLaunch_.myCountry);
 }
 
 void App::tellOfKeptSaves() {

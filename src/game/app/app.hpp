@@ -43,6 +43,8 @@ public:
     AdsManager& adsManager() { return adsManager_; }
     Shop& shop() { return shop_; }
     legacy::EarlierScreens& earlierScreens() { return *earlierScreens_; }
+    /// Of the prices and the shop's offers, in upper case: the first launch's, whatever the locale is now.
+    std::string shopCountry() const;
 
 private:
     /// Once, at the start after a save was found damaged.

@@ -29,17 +29,17 @@ StoredSave readSave(Files& files, const FileRef& file) {
         const std::string failure = files.readFailure(file);
         if (failure.empty()) return {};
         throw UnreadableSave(
-            fmt::format("cannot read the saved game {}: {} (it is left untouched, and the game "
-                        "starts once it can read it)",
-                        whereIs(files, file), failure));
+            "cannot read the saved game {}: {} (it is left untouched, and the game starts once it can read "
+            "it)",
+            {whereIs(files, file), failure});
     }
     if (Json stored = Json::parse(*content).value_or(Json()); stored.isObject())
         return {std::move(stored), {}};
 
     const FileRef aside = asideName(files, file);
     if (!files.write(aside, *content)) {
-        throw UnreadableSave(fmt::format("the saved game {} is damaged, and cannot be kept aside as {}",
-                                         whereIs(files, file), aside.name));
+        throw UnreadableSave("the saved game {} is damaged, and cannot be kept aside as {}",
+                             {whereIs(files, file), aside.name});
     }
     return {Json(), aside.name};
 }

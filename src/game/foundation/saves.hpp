@@ -3,13 +3,13 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/json.hpp"
 #include "engine/device/dialogs.hpp"
 #include "engine/device/file_ref.hpp"
+#include "engine/device/refusal.hpp"
 #include "game/foundation/prelude.hpp"
 
 namespace game {
@@ -18,9 +18,9 @@ class Dictionary;
 
 /// A save that the system will not let the game read, as for its permissions. The game does not start: the
 /// save is most likely whole, and it will read again once whatever stands in the way is put right.
-class UnreadableSave : public std::runtime_error {
+class UnreadableSave : public engine::Refusal {
 public:
-    using std::runtime_error::runtime_error;
+    using Refusal::Refusal;
 };
 
 struct StoredSave {

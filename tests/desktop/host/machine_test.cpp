@@ -141,20 +141,26 @@ TEST(LocaleNames, GiveALanguageAndACountry) {
     for (const auto& [name, locale] : cases) EXPECT_EQ(parseLocale(name), locale) << name;
 }
 
-TEST(LocaleNames, ThatTheDeviceCannotFollowAreToldWithTheLanguageAndCountryItTakes) {
-    const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
-        {"xx_YY", "xx_YY: there are no texts in xx, so the game speaks English, in the country YY"},
-        {"es_MX.UTF-8",
-         "es_MX.UTF-8: there are no texts in es, so the game speaks English, in the country MX"},
-        {"zh_Hans_CN",
-         "zh_Hans_CN: it is not a locale such as fr_FR, so the game speaks English, in the country GB"},
-        {"ru_UA", {}},
-        {"de-ch", {}},
-        {"en_ZZ", {}},
-        {"C.UTF-8", {}},
-        {"", {}},
+TEST(LocaleNames, ThatTheDeviceCannotFollowAreToldWithTheCountryThatTheGameUses) {
+    struct Case {
+        std::string name;
+        std::string country;
+        std::optional<std::string> told;
     };
-    for (const auto& [name, told] : cases) EXPECT_EQ(unfollowedLocale(name), told) << name;
+    const std::vector<Case> cases{
+        {"xx_YY", "YY", "xx_YY: there are no texts in xx, so the game speaks English, in the country YY"},
+        {"xx_YY", "GB", "xx_YY: there are no texts in xx, so the game speaks English, in the country GB"},
+        {"es_MX.UTF-8", "MX",
+         "es_MX.UTF-8: there are no texts in es, so the game speaks English, in the country MX"},
+        {"zh_Hans_CN", "GB",
+         "zh_Hans_CN: it is not a locale such as fr_FR, so the game speaks English, in the country GB"},
+        {"ru_UA", "UA", {}},
+        {"de-ch", "CH", {}},
+        {"en_ZZ", "ZZ", {}},
+        {"C.UTF-8", "GB", {}},
+        {"", "GB", {}},
+    };
+    for (const auto& [name, country, told] : cases) EXPECT_EQ(unfollowedLocale(name, country), told) << name;
 }
 
 }  // namespace
