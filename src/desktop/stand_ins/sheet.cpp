@@ -1,6 +1,8 @@
 #include "desktop/stand_ins/sheet.hpp"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/utf8.hpp"
@@ -80,9 +82,28 @@ int rowOf(const SheetContent& content, int index) {
     return index > *cancel ? index - 1 : index;
 }
 
-/// An address reads on after these, or after a run of them, as in "//".
-bool breaksAfter(std::string_view character) {
-    return character == "/" || character == "." || character == "?" || character == "&";
+using Characters = std::vector<std::string>;
+
+/// A line that starts with "/", "?" or "&" shows that it goes on from the line above, which a line that ends
+/// with a "." does not: that reads like the end of a sentence. A run of slashes, as in "//", stays whole.
+bool readsOnBefore(const Characters& characters, std::size_t at) {
+    const auto slash = [&](std::size_t index) {
+        return index < characters.size() && characters[index] == "/";
+    };
+    if (slash(at)) return !slash(at - 1) && !slash(at + 1);
+    if (slash(at - 1)) return at >= 2 && slash(at - 2);
+    return characters[at] == "?" || characters[at] == "&";
+}
+
+/// The address in the pieces that may each begin a line.
+std::vector<std::string> piecesOf(const Characters& characters,
+                                  const std::function<bool(std::size_t)>& breaksBefore) {
+    std::vector<std::string> pieces(1);
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        if (at > 0 && breaksBefore(at)) pieces.emplace_back();
+        pieces.back() += characters[at];
+    }
+    return pieces;
 }
 
 /// Greedy: each line takes as many pieces as fit. A piece wider than a line is cut where it must be.
@@ -106,28 +127,40 @@ std::vector<std::string> linesOf(const engine::Display& display, const std::vect
     return lines;
 }
 
-/// The address on as few lines as it needs, broken after "/", ".", "?" or "&", and with the lines as even
-/// as those breaks allow, so that none is left with a character or two.
+/// The address on as few lines as it needs, each after the first starting with "/", "?" or "&", or after a
+/// "//", and with the lines as even as those breaks allow, so that none is left with a character or two. Only
+/// a piece that is wider than a line is broken after a dot, and only a part of it that is still too wide is
+/// cut.
 std::string addressInLines(const engine::Display& display, std::string_view address, double width) {
-    const auto characters = engine::utf8::characters(address);
-    std::vector<std::string> pieces(1);
-    for (std::size_t at = 0; at < characters.size(); ++at) {
-        pieces.back() += characters[at];
-        const bool runEnds = at + 1 == characters.size() || !breaksAfter(characters[at + 1]);
-        if (breaksAfter(characters[at]) && runEnds && at + 1 < characters.size()) pieces.emplace_back();
+    const auto widthOf = [&](const std::string& text) {
+        return display.textWidth(text, regularFont, messageFontSize);
+    };
+    const Characters characters = engine::utf8::characters(address);
+    std::vector<std::string> pieces;
+    for (std::string& piece :
+         piecesOf(characters, [&](std::size_t at) { return readsOnBefore(characters, at); })) {
+        if (widthOf(piece) <= width) {
+            pieces.push_back(std::move(piece));
+            continue;
+        }
+        const Characters inPiece = engine::utf8::characters(piece);
+        std::ranges::move(piecesOf(inPiece, [&](std::size_t at) { return inPiece[at - 1] == "."; }),
+                          std::back_inserter(pieces));
     }
 
     std::vector<std::string> lines = linesOf(display, pieces, width);
-    // The narrowest width that needs no more lines gives the most even ones.
+    // The narrowest width that needs no more lines gives the most even ones, but it cuts no piece that fits.
     double narrow = 0;
+    for (const std::string& piece : pieces) {
+        if (widthOf(piece) <= width) narrow = std::max(narrow, widthOf(piece));
+    }
     double wide = width;
     constexpr double precision = 1;
     while (lines.size() > 1 && wide - narrow > precision) {
         const double middle = (narrow + wide) / 2;
         auto tried = linesOf(display, pieces, middle);
-        if (tried.size() > lines.size() || std::ranges::any_of(tried, [&](const std::string& line) {
-                return display.textWidth(line, regularFont, messageFontSize) > middle;
-            })) {
+        if (tried.size() > lines.size() ||
+            std::ranges::any_of(tried, [&](const std::string& line) { return widthOf(line) > middle; })) {
             narrow = middle;
         } else {
             wide = middle;

@@ -41,14 +41,19 @@ StandInStore::StandInStore(engine::Scheduler& scheduler, SheetQueue& sheets, eng
     : Owner(scheduler), sheets_(sheets), files_(files), runMark_(runMark(seed)) {
     const Json saved = files_.readJson(ledger());
     lastId_ = std::max(saved["lastId"].integer().value_or(0), 0);
+    // An earlier ledger did not say whose a purchase was; only one store sells each of the game's products.
+    const auto held = [](std::string product, std::string id, std::optional<std::string> store) {
+        if (!store) store = std::string(storeSelling(product));
+        return Held{{State::Purchased, std::move(product), std::move(id)}, std::move(*store)};
+    };
     for (const Json& entry : saved["unfinished"].items()) {
         const auto product = entry["product"].text();
         const auto id = entry["id"].text();
-        if (product && id) unfinished_.push_back({State::Purchased, *product, *id});
+        if (product && id) held_.push_back(held(*product, *id, entry["store"].text()));
         // An earlier ledger kept the product alone. Numbered by their place, as they always were, they keep
         // their ids from start to start until one is finished and the ledger is written anew.
         if (const auto bare = entry.text())
-            unfinished_.push_back({State::Purchased, *bare, std::to_string(++lastId_)});
+            held_.push_back(held(*bare, std::to_string(++lastId_), std::nullopt));
     }
 }
 
@@ -56,7 +61,9 @@ void StandInStore::start(const engine::Owner& owner, const std::string& name, Li
     name_ = name;
     listener_.clear();
     listener_.connect(owner, std::move(listener));
-    for (const Transaction& transaction : unfinished_) deliver(transaction);
+    for (const Held& held : held_) {
+        if (isOurs(held)) deliver(held.transaction);
+    }
 }
 
 void StandInStore::purchase(const std::string& productId) {
@@ -80,24 +87,33 @@ void StandInStore::purchase(const std::string& productId) {
 }
 
 void StandInStore::finishTransaction(const Transaction& transaction) {
-    const auto finished =
-        std::erase_if(unfinished_, [&](const Transaction& open) { return open.id == transaction.id; });
+    const auto finished = std::erase_if(
+        held_, [&](const Held& held) { return isOurs(held) && held.transaction.id == transaction.id; });
     if (finished > 0 && transaction.state == State::Purchased) save();
 }
 
 std::vector<std::string> StandInStore::unfinishedPurchases() const {
     std::vector<std::string> ids;
-    for (const Transaction& transaction : unfinished_) {
-        if (transaction.state == State::Purchased) ids.push_back(transaction.id);
+    for (const Held& held : held_) {
+        if (held.transaction.state == State::Purchased) ids.push_back(held.transaction.id);
     }
     return ids;
 }
 
+std::vector<Transaction> StandInStore::unfinished() const {
+    std::vector<Transaction> ours;
+    for (const Held& held : held_) {
+        if (isOurs(held)) ours.push_back(held.transaction);
+    }
+    return ours;
+}
+
 void StandInStore::report(const std::string& productId, State state) {
-    unfinished_.push_back({state, productId, nextId()});
+    held_.push_back({{state, productId, nextId()}, name_});
+    Transaction& transaction = held_.back().transaction;
     // A payment that cannot be recorded is not taken.
-    if (state == State::Purchased && !save()) unfinished_.back().state = State::Failed;
-    deliver(unfinished_.back());
+    if (state == State::Purchased && !save()) transaction.state = State::Failed;
+    deliver(transaction);
 }
 
 void StandInStore::deliver(const Transaction& transaction) {
@@ -114,9 +130,11 @@ std::string StandInStore::nextId() {
 
 bool StandInStore::save() {
     Json purchases = Json::array();
-    for (const Transaction& transaction : unfinished_) {
+    for (const auto& [transaction, store] : held_) {
         if (transaction.state != State::Purchased) continue;
-        purchases.push(Json::object({{"id", transaction.id}, {"product", transaction.productIdentifier}}));
+        Json entry = Json::object({{"id", transaction.id}, {"product", transaction.productIdentifier}});
+        if (!store.empty()) entry.set("store", store);
+        purchases.push(std::move(entry));
     }
     // The count outlasts the purchases, so that the ids of one run stay in order.
     return files_.writeJson(ledger(), Json::object({{"lastId", lastId_}, {"unfinished", purchases}}));

@@ -1,4 +1,5 @@
 /// A store that charges nothing and, like a real one, delivers a purchase until the app has finished it.
+/// One ledger serves runs as any device, but each run hears only of the purchases of the store it started.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,8 @@ public:
     void purchase(const std::string& productId) override;
     void consume(const std::string& productId) override { consumed_.push_back(productId); }
     void finishTransaction(const engine::Transaction& transaction) override;
+    /// Those of every store: the saves are shared by runs of either, and a run that forgot a purchase
+    /// credited by the other store's run would pay it again once that store delivers it.
     std::vector<std::string> unfinishedPurchases() const override;
 
     Script& script() { return script_; }
@@ -44,10 +47,17 @@ public:
     const std::string& name() const { return name_; }
     const std::vector<std::string>& requested() const { return requested_; }
     const std::vector<std::string>& consumed() const { return consumed_; }
-    /// Of every state; only the purchases among them outlast the run.
-    const std::vector<engine::Transaction>& unfinished() const { return unfinished_; }
+    /// This run's store's, of every state; only the purchases among them outlast the run.
+    std::vector<engine::Transaction> unfinished() const;
 
 private:
+    struct Held {
+        engine::Transaction transaction;
+        /// Empty only for an earlier ledger's purchase of a product that neither store sells: any store's.
+        std::string store;
+    };
+
+    bool isOurs(const Held& held) const { return held.store.empty() || held.store == name_; }
     void deliver(const engine::Transaction& transaction);
     std::string nextId();
     bool save();
@@ -59,7 +69,7 @@ private:
     std::string name_;
     engine::Signal<const engine::Transaction&> listener_;
     int lastId_ = 0;
-    std::vector<engine::Transaction> unfinished_;
+    std::vector<Held> held_;
     std::vector<std::string> requested_;
     std::vector<std::string> consumed_;
 };

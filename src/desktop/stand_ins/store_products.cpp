@@ -10,33 +10,39 @@ namespace {
 
 enum class Gives { Coins, SkipSong, Premium };
 
+/// One thing for sale, under the id of each store and the id of the earlier screens, which neither sells.
 struct Product {
-    std::string_view id;
+    std::string_view apple;
+    std::string_view google;
+    std::string_view earlier;
     Gives gives;
     int coins;
 };
 
-// Both stores, and the ids of the earlier screens too.
 constexpr auto products = std::to_array<Product>({
-    {"credits2000", Gives::Coins, 2000},   {"cred2000", Gives::Coins, 2000},
-    {"credit2000", Gives::Coins, 2000},    {"credits350", Gives::Coins, 350},
-    {"cred350", Gives::Coins, 350},        {"credit350", Gives::Coins, 350},
-    {"credits720", Gives::Coins, 720},     {"creds720", Gives::Coins, 720},
-    {"credit720", Gives::Coins, 720},      {"credits4200", Gives::Coins, 4200},
-    {"cred4200", Gives::Coins, 4200},      {"credit4200", Gives::Coins, 4200},
-    {"credits10000", Gives::Coins, 10000}, {"cred10000", Gives::Coins, 10000},
-    {"credit10000", Gives::Coins, 10000},  {"creditspromo", Gives::Coins, 10000},
-    {"credpromo", Gives::Coins, 10000},    {"creditpromo", Gives::Coins, 10000},
-    {"nextlevel", Gives::SkipSong, 0},     {"nextlev", Gives::SkipSong, 0},
-    {"nextlevels", Gives::SkipSong, 0},    {"premiumPL", Gives::Premium, 500},
-    {"premium", Gives::Premium, 500},
+    {"credits2000", "cred2000", "credit2000", Gives::Coins, 2000},
+    {"credits350", "cred350", "credit350", Gives::Coins, 350},
+    {"credits720", "creds720", "credit720", Gives::Coins, 720},
+    {"credits4200", "cred4200", "credit4200", Gives::Coins, 4200},
+    {"credits10000", "cred10000", "credit10000", Gives::Coins, 10000},
+    {"creditspromo", "credpromo", "creditpromo", Gives::Coins, 10000},
+    {"nextlevel", "nextlev", "nextlevels", Gives::SkipSong, 0},
+    {"premiumPL", "premium", {}, Gives::Premium, 500},
 });
+
+const Product* find(std::string_view productId) {
+    if (productId.empty()) return nullptr;
+    const auto* const product = std::ranges::find_if(products, [&](const Product& sold) {
+        return productId == sold.apple || productId == sold.google || productId == sold.earlier;
+    });
+    return product != products.end() ? product : nullptr;
+}
 
 }  // namespace
 
 std::string productName(const SheetWords& words, std::string_view productId) {
-    const auto* const product = std::ranges::find(products, productId, &Product::id);
-    if (product == products.end()) return std::string(productId);
+    const Product* const product = find(productId);
+    if (product == nullptr) return std::string(productId);
     switch (product->gives) {
         case Gives::Coins:
             return words.coins(product->coins);
@@ -46,6 +52,12 @@ std::string productName(const SheetWords& words, std::string_view productId) {
             return fmt::format(fmt::runtime(words.premium), words.coins(product->coins));
     }
     return std::string(productId);
+}
+
+std::string_view storeSelling(std::string_view productId) {
+    const Product* const product = find(productId);
+    if (product == nullptr || productId == product->earlier) return {};
+    return productId == product->apple ? "apple" : "google";
 }
 
 }  // namespace desktop

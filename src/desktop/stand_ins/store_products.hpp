@@ -11,4 +11,7 @@ namespace desktop {
 /// A pack by its coins, the skip and the premium upgrade by what they give; an unknown product by its id.
 std::string productName(const SheetWords& words, std::string_view productId);
 
+/// "apple" or "google", whichever sells the product; empty for an id that neither sells.
+std::string_view storeSelling(std::string_view productId);
+
 }  // namespace desktop

@@ -10,15 +10,18 @@
 namespace {
 
 using enum engine::Transaction::State;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 class SampleStore : public support::DeviceTest {
 protected:
     desktop::StandInStore& store() { return machine().store(); }
 
-    void startRun() {
+    void startRun(const std::string& name = "google") {
         switchOff();
         heard_.clear();
-        store().start(owner(), "google", [this](const auto& transaction) { heard_.push_back(transaction); });
+        store().start(owner(), name, [this](const auto& transaction) { heard_.push_back(transaction); });
         EXPECT_TRUE(heard_.empty()) << "delivered inside the call";
         nextFrame();
     }
@@ -80,6 +83,42 @@ TEST_F(SampleStore, DeliversThePurchasesOfAnEarlierLedger) {
     startRun();
     ASSERT_EQ(heard_.size(), 1U);
     EXPECT_EQ(heard_[0].id, largeId);
+}
+
+TEST_F(SampleStore, DeliversToARunOnlyThePurchasesOfItsOwnStore) {
+    // Marked, unmarked with the product that only one store sells, in the earliest form, and a product of the
+    // earlier screens, which neither sells and so goes to whichever store starts.
+    writeDocument("stand_in_store.json", R"({"lastId": 3, "unfinished": [
+        {"id": "1", "product": "anything", "store": "google"}, {"id": "2", "product": "credits350"},
+        {"id": "3", "product": "cred350"}, "premium", "premiumPL", "credit350"]})");
+    const auto products = [this] {
+        std::vector<std::string> heard;
+        for (const auto& transaction : heard_) heard.push_back(transaction.productIdentifier);
+        return heard;
+    };
+    const auto ids = [](const std::vector<engine::Transaction>& transactions) {
+        std::vector<std::string> all;
+        for (const auto& transaction : transactions) all.push_back(transaction.id);
+        return all;
+    };
+
+    startRun("apple");
+    EXPECT_THAT(products(), ElementsAre("credits350", "premiumPL", "credit350"));
+    EXPECT_EQ(ids(store().unfinished()), ids(heard_));
+    EXPECT_THAT(store().unfinishedPurchases(), SizeIs(6)) << "what was credited elsewhere stays remembered";
+    store().finishTransaction(heard_[0]);
+    buy("credits720", "Buy");
+
+    startRun("google");
+    EXPECT_THAT(products(), ElementsAre("anything", "cred350", "premium", "credit350"));
+    EXPECT_THAT(ids(heard_), testing::IsSupersetOf({"1", "3"})) << "kept as they were";
+    for (const auto& transaction : heard_) store().finishTransaction(transaction);
+    EXPECT_THAT(store().unfinished(), IsEmpty());
+
+    startRun("apple");
+    EXPECT_THAT(products(), ElementsAre("premiumPL", "credits720"));
+    startRun("google");
+    EXPECT_THAT(heard_, IsEmpty());
 }
 
 TEST_F(SampleStore, GivesNoIdTwiceEvenWhenItsLedgerIsLost) {

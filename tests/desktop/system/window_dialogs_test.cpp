@@ -202,21 +202,33 @@ TEST_F(SystemDialogs, AnAddressThatIsGivenUpIsShownToCopyInTheDevicesLanguage) {
 
 TEST_F(SystemDialogs, AnAddressIsBrokenWhereItCanBeReadOn) {
     setup().content = {320, 480};
-    const auto endsWhereItMay = [](const std::string& line) {
-        return line.ends_with('/') || line.ends_with('.') || line.ends_with('?') || line.ends_with('&');
+    enum class Break { BeforeASlash, AfterADot, Anywhere };
+    const auto breakOf = [](const std::string& line, const std::string& next) {
+        if (next.starts_with('/') || next.starts_with('?') || next.starts_with('&') || line.ends_with("//"))
+            return Break::BeforeASlash;
+        return line.ends_with('.') ? Break::AfterADot : Break::Anywhere;
     };
-    const std::string longPiece = "https://a.example/" + std::string(60, 'x') + "/end";
-    for (const std::string& address :
-         {std::string("http://services.localhost/pages/app1"),
-          std::string("http://127.0.0.1:40213/pages/listen?song=101&from=win"), longPiece}) {
+    const struct {
+        std::string address;
+        Break atWorst;
+    } cases[]{
+        {"http://services.localhost/pages/app1", Break::BeforeASlash},
+        {"http://127.0.0.1:40213/pages/listen?song=101&from=win", Break::BeforeASlash},
+        {"https://the.longest.name.that.a.host.of.the.catalogue.could.have.example/pages", Break::AfterADot},
+        {"https://a.example/" + std::string(60, 'x') + "/end", Break::Anywhere},
+    };
+    for (const auto& [address, atWorst] : cases) {
+        SCOPED_TRACE(address);
         dialogs().openUrl(address);
         nextFrame();
         const auto lines = addressLines();
         EXPECT_EQ(shownAddress(), address);
-        ASSERT_GT(lines.size(), 1U) << address << " is short enough for one line";
-        for (std::size_t line = 0; line + 1 < lines.size() && address != longPiece; ++line) {
-            EXPECT_TRUE(endsWhereItMay(lines[line])) << lines[line];
+        ASSERT_GT(lines.size(), 1U) << "short enough for one line";
+        Break worst = Break::BeforeASlash;
+        for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
+            worst = std::max(worst, breakOf(lines[line], lines[line + 1]));
         }
+        EXPECT_EQ(worst, atWorst) << testing::PrintToString(lines);
         EXPECT_GT(lines.back().size(), 3U) << "a lone end: " << lines.back();
         answerAlert("Back to the game");
     }

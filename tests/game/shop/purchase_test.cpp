@@ -24,6 +24,17 @@ protected:
                                          [this](Outcome outcome) { outcomes.push_back(outcome); });
     }
 
+    /// Its 720 coins are saved, but the store cannot record that it is finished, as when the app ends right
+    /// before.
+    void buyAPackWhoseFinishIsLost() {
+        store().script().answer = Answer::Purchased;
+        buy(3);
+        disk().failWrites("stand_in_store.json");
+        advance(1s);
+        ASSERT_EQ(savedCoins(), 720);
+        disk().allowWrites();
+    }
+
     std::vector<Outcome> outcomes;
 };
 
@@ -138,14 +149,8 @@ TEST_F(Buying, AKillBetweenPaymentAndCreditLosesNothing) {
 
 TEST_F(Buying, AKillAfterTheCoinsAreSavedPaysNothingTwice) {
     startPastTutorial();
-    store().script().answer = Answer::Purchased;
-    buy(3);
-    // The store cannot record that the purchase is finished, as when the app ends right before.
-    disk().failWrites("stand_in_store.json");
-    advance(1s);
-    ASSERT_EQ(savedCoins(), 720);
+    buyAPackWhoseFinishIsLost();
     for (int run = 0; run < 2; ++run) {
-        disk().allowWrites();
         kill();
         start();
         EXPECT_EQ(profile().credits(), 720);
@@ -309,6 +314,63 @@ TEST_F(Buying, AFailedSaveNeitherLosesAPurchaseNorPaysItTwice) {
         EXPECT_EQ(savedProfile()["premium"], Json(true));
         EXPECT_THAT(store().unfinished(), IsEmpty());
     }
+}
+
+TEST_F(Buying, AWaitingPurchaseWaitsForARunOfItsOwnStore) {
+    struct Case {
+        const char* waitsFor;
+        const char* product;
+        const char* otherDevice;
+        const char* ownDevice;
+    };
+    for (const auto& [waitsFor, product, otherDevice, ownDevice] :
+         {Case{"google", "cred350", "iphone", "android"}, Case{"apple", "credits350", "android", "iphone"}}) {
+        SCOPED_TRACE(waitsFor);
+        switchOff();
+        removeDocument("quiz_profile");
+        editProfile(Json::object({{"tutorial", false}, {"credits", 0}}));
+        // As a run of its store leaves it, as an earlier version did with ids, and with the product alone.
+        const Json unfinished =
+            Json::array({Json::object({{"id", "a-1"}, {"product", product}, {"store", waitsFor}}),
+                         Json::object({{"id", "a-2"}, {"product", product}}), Json(product)});
+        writeJson("stand_in_store.json", Json::object({{"lastId", 2}, {"unfinished", unfinished}}));
+        const auto ledger = readDocument("stand_in_store.json");
+
+        setup().device = otherDevice;
+        start();
+        EXPECT_THAT(systemTexts(), IsEmpty());
+        EXPECT_EQ(profile().credits(), 0);
+        EXPECT_EQ(readDocument("stand_in_store.json"), ledger);
+        // Its own purchase, once finished, has the ledger written anew.
+        store().script().answer = Answer::Purchased;
+        buy(2);
+        advance(1s);
+        ASSERT_EQ(savedCoins(), 350);
+        kill();
+
+        setup().device = ownDevice;
+        start();
+        EXPECT_EQ(profile().credits(), 4 * 350);
+        EXPECT_EQ(savedCoins(), 4 * 350);
+        EXPECT_THAT(readJson("stand_in_store.json")["unfinished"].items(), IsEmpty());
+    }
+}
+
+TEST_F(Buying, APurchaseCreditedWithoutItsFinishIsNotPaidAgainAfterARunOfTheOtherStore) {
+    setup().device = "android";
+    startPastTutorial();
+    buyAPackWhoseFinishIsLost();
+    kill();
+
+    setup().device = "iphone";
+    start();
+    suspend();
+    kill();
+
+    setup().device = "android";
+    start();
+    EXPECT_EQ(profile().credits(), 720);
+    EXPECT_THAT(store().unfinished(), IsEmpty());
 }
 
 TEST_F(Buying, AnUnknownProductIsReportedAndGivesNothing) {
