@@ -7,6 +7,7 @@
   promoIcon: 48,
   loader: 64,
   loaderPanel: { w: 144, h: 128 },
+  earlierLoaderPanel: { w: 144, h: 128 },
   switch: { w: 52, h: 30 },
 
   // A nine-slice image: its size and the lines it is cut along.
