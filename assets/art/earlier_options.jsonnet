@@ -39,6 +39,7 @@ local trackWidth = 2 * switch.w;
     svg.faded(0.15, [svg.outline(0.5, 0.5, switch.w - 1, switch.h - 1, p.ink, 1, switch.h / 2)]),
   ]),
 
+  'images/earlier_loader_panel.png': shapes.loaderCard(sizes.earlierLoaderPanel),
   'images/bg_pop_out.png': svg.picture(261, 152, shapes.panel(261, 152, 76)),
   // The filling shows below the mask's centre.
   'images/Masque_Loader.png':

@@ -13,6 +13,8 @@ local pressDepth = 2;
 
   // A whole picture of one colour, for stretching.
   plain(color): svg.picture(8, 8, [svg.rect(0, 0, 8, 8, color)]),
+  // The dark card that a loader and its caption stand on.
+  loaderCard(size): svg.picture(size.w, size.h, [svg.rect(0, 0, size.w, size.h, p.dusk, 18)]),
   roundedMask(size, corner):
     svg.picture(size, size, [svg.rect(0, 0, size, size, p.black), svg.rect(0, 0, size, size, p.white, corner)]),
 

@@ -60,9 +60,7 @@ local loaderMask =
   'images/popup_titled.png': popup(52, []),
   'images/close_bt.png': shapes.roundButton(32, 33, p.tomato, glyphs.cross(p.white)),
 
-  'images/loader_panel.png':
-    local panel = sizes.loaderPanel;
-    svg.picture(panel.w, panel.h, [svg.rect(0, 0, panel.w, panel.h, p.dusk, 18)]),
+  'images/loader_panel.png': shapes.loaderCard(sizes.loaderPanel),
   'images/bg_loader2.png': loaderBars(p.slate),
   'images/filling_loader2.png': loaderBars(p.amber),
   'images/loader_mask.png': loaderMask,

@@ -6,7 +6,10 @@
   winCover: 136,
   promoIcon: 48,
   loader: 64,
-  loaderPanel: { w: 144, h: 128 },
+  // Low enough to fit between the coach mark's hint and the strip of promoted apps with the notice of
+  // long loading; the earlier screens' card keeps its own, taller proportions.
+  loaderPanel: { w: 144, h: 112 },
+  earlierLoaderPanel: { w: 144, h: 128 },
   switch: { w: 52, h: 30 },
 
   // A nine-slice image: its size and the lines it is cut along.

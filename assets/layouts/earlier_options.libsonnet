@@ -34,7 +34,7 @@ function(device)
       // Around the picture, which is centred on the screen, and the text at 0.6 of its height.
       card:
         local top = device.h / 2 - sizes.loader / 2 - 20, bottom = 0.6 * device.h + 30;
-        local width = (bottom - top) * sizes.loaderPanel.w / sizes.loaderPanel.h;
+        local width = (bottom - top) * sizes.earlierLoaderPanel.w / sizes.earlierLoaderPanel.h;
         { x: device.w / 2, y: (top + bottom) / 2, w: width, h: bottom - top, maxWidth: width - 24 },
     },
     'scripts.opt_scene': {

@@ -27,6 +27,8 @@ function(device)
     arrow_tuto: box(9, 94, 40, 48),
     text_tuto: c.hint { x_decalage: 36, y_decalage: 14, w: 192, anchorX: 0, font_size: self.fontSize },
   };
+  // The middle of the coach mark's hint, from the top of the screen, where its tile lies over the first.
+  local hintY = c.topBarHeight + grid.groups_categories.y + coverY + grid.arrow_tuto.y + grid.text_tuto.y_decalage;
 
   // A page of the strip is measured from its top-left corner; every position is a centre.
   local pageY = stripHeight / 2;
@@ -80,4 +82,6 @@ function(device)
       topbar: box(device.w / 2, c.topBarHeight / 2, device.w, c.topBarHeight),
     },
     crosspromo: { [frame._name]: frame for frame in row },
+    // The foot of the coach mark's hint, for what must stay clear of it.
+    coachHintBottom:: hintY + grid.text_tuto.h / 2,
   }

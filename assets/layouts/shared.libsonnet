@@ -1,6 +1,7 @@
 // The top bar, the loading overlay and the exit confirmation.
 local sizes = import '../art/sizes.libsonnet';
 local c = import 'common.libsonnet';
+local home = import 'home.libsonnet';
 
 local box = c.box, color = c.color;
 
@@ -39,16 +40,21 @@ function(device)
       c.text('coins_text', 9, 0, 'b', 14, color.white) { w: digitsWidth, h: 20 },
     ]),
 
-    local loader = box(midX, midY - 24, sizes.loader, sizes.loader),
+    // A first launch loads the catalogue over the coach mark. The panel stands in the middle of the screen
+    // where that leaves the hint in sight, and otherwise just below it, clear of the card around it; on a
+    // screen 480 high that leaves the notice just room above the strip of promoted apps.
+    local panel = sizes.loaderPanel,
+    local panelY = std.max(midY - 8, home(device).coachHintBottom + 14 + panel.h / 2),
+    local loader = box(midX, panelY - 12, sizes.loader, sizes.loader),
     loading_popup: [
       c.dimmer(c.screen(device)),
       // What shows through the dimmer would run into the loader and its caption.
-      c.image('loader_panel', 'loader_panel', sizes.loaderPanel { x: midX, y: midY - 8 }),
+      c.image('loader_panel', 'loader_panel', panel { x: midX, y: panelY }),
       c.image('loader_bg', 'bg_loader2', loader),
       c.image('loader_filling', 'filling_loader2', loader),
       { _name: 'loader_mask', _type: 'mask', _masked: 'loader_filling', path: c.path('loader_mask') },
-      c.text('loading_txt', midX, midY + 32, 'b', 16, color.white) { text: 'loading', maxWidth: sizes.loaderPanel.w - 24 },
-      c.place('loading_long', { x: midX, y: midY + 88, w: 280, fontSize: 14 }),
+      c.text('loading_txt', midX, panelY + 36, 'b', 16, color.white) { text: 'loading', maxWidth: panel.w - 24 },
+      c.place('loading_long', { x: midX, y: panelY + panel.h / 2 + 24, w: 280, fontSize: 14 }),
     ],
 
     // Placed from the centre of the screen.

@@ -71,6 +71,44 @@ TEST_F(HomeScreen, CoachMarkLiesUnderTheCatalogueOverlayUntilTheCatalogueAnswers
     awaitScene(scene_names::game);
 }
 
+TEST_F(HomeScreen, CatalogueOverlayLeavesTheCoachMarkInSightOnEveryDevice) {
+    const auto meet = [](const Bounds& a, const Bounds& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    // What the overlay and the coach mark draw over their dimmers.
+    const auto partsOf = [this](std::string_view group) {
+        std::vector<Object> parts = Group(findNamed(group).node()).children();
+        std::erase_if(parts,
+                      [](const Object& part) { return part.name() == "dark_bg" || part.name() == "dimmer"; });
+        return parts;
+    };
+    const auto what = [](const Object& part) -> std::string {
+        if (!part.name().empty()) return part.name();
+        if (const Text text = Text::from(part)) return text.text();
+        return Image::from(part).file().name;
+    };
+
+    for (const char* device : {"iphone", "iphone5", "ipad", "android", "android-tall"}) {
+        SCOPED_TRACE(device);
+        switchOff();
+        setup().device = device;
+        services().script("/catalogue/api/get_categories/", {.delay = 14s});
+        launch();
+        advance(13s);
+        ASSERT_TRUE(shows(app().kit().words.getText("loading_long")));
+
+        const std::vector<Object> coachMark = partsOf("coach_mark");
+        ASSERT_EQ(coachMark.size(), 4U);  // The tile, the arrow, the hint and its card.
+        std::vector<std::string> hidden;
+        for (const Object& over : partsOf("loading_popup")) {
+            for (const Object& part : coachMark) {
+                if (meet(part.bounds(), over.bounds())) hidden.push_back(what(over) + " over " + what(part));
+            }
+        }
+        EXPECT_THAT(hidden, IsEmpty());
+    }
+}
+
 TEST_F(HomeScreen, CoachMarkOutlastsTheBackKeyAndStartsTheTutorial) {
     settings().debug = true;  // For the log.
     start();

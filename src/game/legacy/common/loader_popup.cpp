@@ -17,7 +17,7 @@ LoaderPopup::LoaderPopup(const Toolkit& kit) : SlotPopup(kit.display, kit.curren
     const Point centre = kit.display.centre();
     const Box box{centre.x, centre.y, frame.w, frame.h};
     const LayoutFrame& card = kit.layout.getFrame("card", "scripts.ui.loader_popup");
-    Image::create(panel(), "images/loader_panel.png", card.box());
+    Image::create(panel(), "images/earlier_loader_panel.png", card.box());
     Image::create(panel(), "images/bg_loader2.png", box);
     fill_ = Image::create(panel(), "images/filling_loader2.png", box);
     fill_.setMask("images/Masque_Loader.png");
