@@ -54,7 +54,9 @@ function(device)
       c.image('loader_filling', 'filling_loader2', loader),
       { _name: 'loader_mask', _type: 'mask', _masked: 'loader_filling', path: c.path('loader_mask') },
       c.text('loading_txt', midX, panelY + 36, 'b', 16, color.white) { text: 'loading', maxWidth: panel.w - 24 },
-      c.place('loading_long', { x: midX, y: panelY + panel.h / 2 + 24, w: 280, fontSize: 14 }),
+      // On a card of the panel's colour, as what shows through the dimmer would run into it.
+      c.place('loading_long',
+              { x: midX, y: panelY + panel.h / 2 + 24, w: 280, fontSize: 14, card: c.color.dusk }),
     ],
 
     // Placed from the centre of the screen.

@@ -1,5 +1,6 @@
 #include "game/toolkit/loading_popup.hpp"
 
+#include "engine/display/shape.hpp"
 #include "game/toolkit/toolkit.hpp"
 
 namespace game {
@@ -9,6 +10,8 @@ constexpr const char* frames = "loading_popup";
 constexpr Millis fadeTime = 200ms;
 constexpr Millis fillTime = 2000ms;
 constexpr Millis fillPeriod = 2100ms;
+constexpr Size cardMargin{8, 6};
+constexpr double cardCorner = 10;
 
 }  // namespace
 
@@ -54,12 +57,19 @@ void LoadingPopup::showLongLoading() {
     if (!active_) return;
     kit_.log("LOADING", "Launch transition");
     const LayoutFrame& frame = kit_.layout.findFrame("loading_long", frames);
-    longLoading_ = Text::create(group_, {.text = kit_.words.getText("loading_long"),
-                                         .x = frame.x,
-                                         .y = frame.y,
-                                         .w = frame.w,
-                                         .fontSize = frame.number("fontSize"),
-                                         .align = Align::Centre});
+    longLoading_ = Group::create(group_);
+    longLoading_.setName("loading_long");
+    // Under the notice, so that it reads clearly over whatever label of the screen shows through the dimmer.
+    const Shape card =
+        Shape::rect(longLoading_, {frame.x, frame.y, frame.w, 0}, frame.color("card"), cardCorner);
+    card.setName("loading_long_card");
+    const Text notice = Text::create(longLoading_, {.text = kit_.words.getText("loading_long"),
+                                                    .x = frame.x,
+                                                    .y = frame.y,
+                                                    .w = frame.w,
+                                                    .fontSize = frame.number("fontSize"),
+                                                    .align = Align::Centre});
+    card.setSize({frame.w + 2 * cardMargin.w, notice.height() + 2 * cardMargin.h});
     longLoading_.setAlpha(0.1);
     animate(longLoading_, {.alpha = 1}, fadeTime);
 }

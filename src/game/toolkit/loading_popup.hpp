@@ -26,7 +26,7 @@ private:
     const Toolkit& kit_;
     Group group_;
     SceneFiller sceneFiller_;
-    Text longLoading_;
+    Group longLoading_;
     Task longLoadingTimer_;
     bool active_ = false;
 };

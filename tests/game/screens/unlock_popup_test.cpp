@@ -237,6 +237,41 @@ TEST_F(UnlockPopup, SlowCardShowsTheOverlayAndWhatFailedIsFetchedNextTime) {
     EXPECT_FALSE(showsImage("cover_default.png"));
 }
 
+TEST_F(UnlockPopup, TheNoticeOfALongLoadCoversThePopupsLabelsWholeOrNotAtAll) {
+    const auto meet = [](const Bounds& a, const Bounds& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    const auto within = [](const Bounds& inner, const Bounds& outer) {
+        return outer.left <= inner.left && inner.right <= outer.right && outer.top <= inner.top &&
+               inner.bottom <= outer.bottom;
+    };
+    // The screens 480 high leave the notice no room clear of the popup's button.
+    for (const char* device : {"iphone", "iphone5"}) {
+        SCOPED_TRACE(device);
+        switchOff();
+        setup().device = device;
+        // Kept from the grid's downloads, and then slow to come.
+        services().script("/catalogue/files/2/cover_", {.status = 503});
+        startPastTutorial();
+        services().script("/catalogue/files/2/cover_", {.delay = 14s});
+        tap(tileOf("Classical"));
+        advance(13500ms);
+        const std::string notice = app().kit().words.getText("loading_long");
+        ASSERT_TRUE(shows(notice));
+        const Bounds told = findText(notice).bounds();
+        const std::optional<Bounds> card = showsNamed("loading_long_card")
+                                               ? std::optional(findNamed("loading_long_card").bounds())
+                                               : std::nullopt;
+        for (const std::string& text : texts()) {
+            for (const Text& label : allTexts(text)) {
+                if (text == notice || !meet(label.bounds(), told)) continue;
+                EXPECT_TRUE(card && within(label.bounds(), *card)) << text << " shows through the notice";
+            }
+        }
+        services().clearScripts();
+    }
+}
+
 TEST_F(UnlockPopup, CardThatArrivesAfterThePurchaseStaysSilent) {
     services().script("/catalogue/files/2/cover_", {.hang = true});
     services().script("/catalogue/api/get_songs/2/", {.hang = true});
