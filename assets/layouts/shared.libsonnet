@@ -40,9 +40,9 @@ function(device)
       c.text('coins_text', 9, 0, 'b', 14, color.white) { w: digitsWidth, h: 20 },
     ]),
 
-    // A first launch loads the catalogue over the coach mark. The panel stands in the middle of the screen
-    // where that leaves the hint in sight, and otherwise just below it, clear of the card around it; on a
-    // screen 480 high that leaves the notice just room above the strip of promoted apps.
+    // A first launch loads the catalogue over the coach mark. The panel stands just below the hint, clear of
+    // the card around it, unless the middle of the screen lies lower; on a screen 480 high that leaves the
+    // notice room above the texts of the strip of promoted apps.
     local panel = sizes.loaderPanel,
     local panelY = std.max(midY - 8, home(device).coachHintBottom + 14 + panel.h / 2),
     local loader = box(midX, panelY - 12, sizes.loader, sizes.loader),
@@ -56,7 +56,7 @@ function(device)
       c.text('loading_txt', midX, panelY + 36, 'b', 16, color.white) { text: 'loading', maxWidth: panel.w - 24 },
       // On a card of the panel's colour, as what shows through the dimmer would run into it.
       c.place('loading_long',
-              { x: midX, y: panelY + panel.h / 2 + 24, w: 280, fontSize: 14, card: c.color.dusk }),
+              { x: midX, y: panelY + panel.h / 2 + 28, w: 280, fontSize: 14, card: c.color.dusk }),
     ],
 
     // Placed from the centre of the screen.

@@ -85,6 +85,10 @@ TEST(Program, NeitherAFullNorAClosedStandardStreamStopsIt) {
             EXPECT_EQ(refused.wait(), 1);
         }
     }
+    // A pipe that nobody reads any more.
+    Process unread(
+        {"bash", "-c", R"(exec 3> >(exit 0); wait $!; exec "$0" "$@" 2>&3)", PELLORA_PROGRAM, "--bogus"});
+    EXPECT_EQ(unread.wait(), 1);
     for (const std::string redirections : {"2>/dev/full", ">/dev/full", "2>&-", "<&- >&- 2>&-"}) {
         SCOPED_TRACE(redirections);
         // A locale without texts has the start say so on the standard error.
@@ -121,9 +125,10 @@ TEST(Program, ASaveThatItMayNotReadStopsTheStartAndIsLeftAsItIs) {
     namespace fs = std::filesystem;
     using engine::Json;
     if (geteuid() != 0) GTEST_SKIP() << "only root can run the game as another user";
-    const auto asNobody = [](std::vector<std::string> command) {
+    const auto asNobody = [](std::vector<std::string> command,
+                             std::string display = "SDL_VIDEODRIVER=offscreen") {
         command.insert(command.begin(), {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"});
-        return Process(command, {"SDL_VIDEODRIVER=offscreen", "MESA_SHADER_CACHE_DISABLE=true"});
+        return Process(command, {display, "MESA_SHADER_CACHE_DISABLE=true"});
     };
     const std::string resources = fs::path(PELLORA_PROGRAM).parent_path() / "resources";
     if (Process reach = asNobody({"sh", "-c", R"("$0" --version && ls -R "$1")", PELLORA_PROGRAM, resources});
@@ -168,6 +173,15 @@ TEST(Program, ASaveThatItMayNotReadStopsTheStartAndIsLeftAsItIs) {
                                                 ": Permission denied"));
         EXPECT_EQ(std::ranges::count(refused.errors(), '\n'), 1) << refused.errors();
         EXPECT_EQ(read(save), content);
+        if (save == std::string_view(blocked)) {
+            // Found once the game's window is open, which closes for the window that says why.
+            const VirtualScreen screen;
+            Process told = asNobody({PELLORA_PROGRAM, "--documents", documents}, screen.variable());
+            screen.xdotool({"windowfocus", "--sync", screen.findMessageBox(), "key", "Return"});
+            EXPECT_EQ(told.wait(), 1);
+            EXPECT_FALSE(screen.showsAnyWindow());
+            EXPECT_EQ(read(save), content);
+        }
 
         // Once it may read the save again, the game goes on from it.
         fs::permissions(documents / blocked, fs::is_directory(documents / blocked)
@@ -214,26 +228,34 @@ TEST_F(InAWindow, TheGameIsClickedAndEndsCleanlyInEachWay) {
 TEST_F(InAWindow, ARefusedStartIsToldInAWindowThatReturnOrEscapeCloses) {
     const std::string saved = R"({"credits": 777, "tutorial": false})";
     std::ofstream(documents.path() / "quiz_profile") << saved;
-    const desktop::DocumentsLock otherCopy(documents.path());
-    for (const char* key : {"Return", "Escape"}) {
-        SCOPED_TRACE(key);
-        Process refused({PELLORA_PROGRAM, "--documents", documents.path()},
-                        {screen.variable(), "LC_ALL=ru_RU.UTF-8"});
-        const std::string box = screen.findMessageBox();
-        EXPECT_TRUE(refused.running()) << "it waits for the player";
-        EXPECT_THAT(refused.errors(), HasSubstr("already running"));
-        screen.xdotool({"windowfocus", "--sync", box, "key", key});
-        EXPECT_EQ(refused.wait(), 1);
-        EXPECT_FALSE(screen.showsAnyWindow());
+    {
+        const desktop::DocumentsLock otherCopy(documents.path());
+        for (const char* key : {"Return", "Escape"}) {
+            SCOPED_TRACE(key);
+            Process refused({PELLORA_PROGRAM, "--documents", documents.path()},
+                            {screen.variable(), "LC_ALL=ru_RU.UTF-8"});
+            const std::string box = screen.findMessageBox();
+            EXPECT_TRUE(refused.running()) << "it waits for the player";
+            EXPECT_THAT(refused.errors(), HasSubstr("already running"));
+            screen.xdotool({"windowfocus", "--sync", box, "key", key});
+            EXPECT_EQ(refused.wait(), 1);
+            EXPECT_FALSE(screen.showsAnyWindow());
+        }
+        // Where no window can be shown, the standard error alone tells, and nothing waits.
+        Process offscreen({PELLORA_PROGRAM, "--documents", documents.path()},
+                          {screen.variable(), "SDL_VIDEODRIVER=offscreen"});
+        EXPECT_EQ(offscreen.wait(), 1);
+        EXPECT_THAT(offscreen.errors(), HasSubstr("already running"));
     }
-    // Where no window can be shown, the standard error alone tells, and nothing waits.
-    Process offscreen({PELLORA_PROGRAM, "--documents", documents.path()},
-                      {screen.variable(), "SDL_VIDEODRIVER=offscreen"});
-    EXPECT_EQ(offscreen.wait(), 1);
-    EXPECT_THAT(offscreen.errors(), HasSubstr("already running"));
-
     std::ifstream file(documents.path() / "quiz_profile");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), saved);
+
+    // A mistake on the command line came from a terminal, and is told there alone.
+    for (const char* mistake : {"--bogus", "--device=toaster"}) {
+        Process mistaken({PELLORA_PROGRAM, mistake}, {screen.variable()});
+        EXPECT_EQ(mistaken.wait(), 1);
+        EXPECT_FALSE(screen.showsAnyWindow());
+    }
 }
 
 TEST_F(InAWindow, TheAppHearsOfEverythingThePlayerDoes) {

@@ -1,5 +1,6 @@
 #include "program/virtual_screen.hpp"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -62,6 +63,24 @@ std::string titleOf(Display* connection, Window window) {
     return title;
 }
 
+bool isDialog(Display* connection, Window window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* value = nullptr;
+    const Atom windowType = XInternAtom(connection, "_NET_WM_WINDOW_TYPE", False);
+    if (XGetWindowProperty(connection, window, windowType, 0, 1, False, XA_ATOM, &type, &format, &count,
+                           &left, &value) != Success ||
+        value == nullptr) {
+        return false;
+    }
+    const bool dialog = count == 1 && *reinterpret_cast<Atom*>(value) ==
+                                          XInternAtom(connection, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    XFree(value);
+    return dialog;
+}
+
 }  // namespace
 
 VirtualScreen::VirtualScreen(int width, int height)
@@ -93,7 +112,8 @@ std::string VirtualScreen::findMessageBox() const {
     Window found = 0;
     const bool shown = eventually([&] {
         for (const Window window : shownWindows(connection.get())) {
-            if (titleOf(connection.get(), window) == "Pellora") found = window;
+            if (titleOf(connection.get(), window) == "Pellora" && isDialog(connection.get(), window))
+                found = window;
         }
         return found != 0;
     });

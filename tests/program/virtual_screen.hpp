@@ -20,7 +20,8 @@ public:
     std::string xdotool(std::vector<std::string> arguments) const;
     /// Waits for the window titled "Pellora", and gives its id.
     std::string findWindow() const;
-    /// Waits for a message box titled "Pellora", whose title xdotool cannot read, and gives its id.
+    /// Waits for a message box titled "Pellora", whose title xdotool cannot read, and gives its id. The
+    /// game's window is no such box.
     std::string findMessageBox() const;
     /// Whether a window is shown at all.
     bool showsAnyWindow() const;

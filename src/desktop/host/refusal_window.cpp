@@ -21,11 +21,12 @@ struct Translation {
 constexpr std::array translations{
     Translation{
         "HOME is not set to a full path; name a folder for the saves with --documents",
-        "HOME ne donne pas de chemin complet ; indiquez un dossier pour les sauvegardes avec --documents",
+        "HOME ne donne pas de chemin complet\u00a0; indiquez un dossier pour les sauvegardes avec "
+        "--documents",
         "HOME nennt keinen vollständigen Pfad; geben Sie mit --documents einen Ordner für die Spielstände an",
         "HOME не задаёт полный путь; укажите папку для сохранений через --documents"},
     Translation{"cannot write to the documents directory {}: {}",
-                "Impossible d'écrire dans le dossier des sauvegardes {} : {}",
+                "Impossible d’écrire dans le dossier des sauvegardes {}\u00a0: {}",
                 "In den Ordner der Spielstände {} kann nicht geschrieben werden: {}",
                 "Не удаётся записать в папку сохранений {}: {}"},
     Translation{"Pellora is already running with the saves in {}",
@@ -33,26 +34,26 @@ constexpr std::array translations{
                 "Pellora läuft bereits mit den Spielständen in {}",
                 "Pellora уже запущена с сохранениями из {}"},
     Translation{"missing resources: neither {} nor {} (./play builds them)",
-                "Les données du jeu manquent : ni {} ni {} (./play les construit)",
+                "Les données du jeu manquent\u00a0: ni {} ni {} (./play les construit)",
                 "Die Daten des Spiels fehlen: weder {} noch {} (./play erstellt sie)",
                 "Нет данных игры: ни {}, ни {} (их собирает ./play)"},
     Translation{"missing resources: {} (./play builds them)",
-                "Les données du jeu manquent : {} (./play les construit)",
+                "Les données du jeu manquent\u00a0: {} (./play les construit)",
                 "Die Daten des Spiels fehlen: {} (./play erstellt sie)",
                 "Нет данных игры: {} (их собирает ./play)"},
     Translation{
         "cannot read the saved game {}: {} (it is left untouched, and the game starts once it can read "
         "it)",
-        "Impossible de lire la partie sauvegardée {} : {} (elle reste intacte, et le jeu démarrera dès "
-        "qu'il pourra la lire)",
+        "Impossible de lire la partie sauvegardée {}\u00a0: {} (elle reste intacte, et le jeu démarrera "
+        "dès qu’il pourra la lire)",
         "Der Spielstand {} kann nicht gelesen werden: {} (er bleibt unberührt, und das Spiel startet, "
         "sobald es ihn lesen kann)",
         "Не удаётся прочитать сохранение {}: {} (оно не тронуто, и игра запустится, как только сможет "
         "его прочитать)"},
     Translation{"the saved game {} is damaged, and cannot be kept aside as {}",
-                "La partie sauvegardée {} est abîmée, et ne peut pas être mise de côté sous le nom {}",
-                "Der Spielstand {} ist beschädigt und kann nicht als {} beiseitegelegt werden",
-                "Сохранение {} повреждено, и его не удаётся отложить как {}"},
+                "La partie sauvegardée {} est endommagée, et sa copie ne peut pas être gardée sous le nom {}",
+                "Der Spielstand {} ist beschädigt, und seine Kopie kann nicht als {} gesichert werden",
+                "Сохранение {} повреждено, и его копию не удаётся сохранить под именем {}"},
 };
 
 std::string_view patternIn(const Translation& translation, std::string_view language) {

@@ -4,11 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <string>
 
 namespace desktop {
 
 void keepStandardStreamsOpen() {
+    // A console that nobody reads any more is no reason to lose a game, nor to die without a status.
+    std::signal(SIGPIPE, SIG_IGN);
     for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         if (fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
         // The lowest free number is this one, the streams below it being open by now.

@@ -10,8 +10,6 @@ StopSignals::StopSignals() {
     sigemptyset(&signals_);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signals_, signal);
     pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
-    // A console that nobody reads any more is no reason to lose a game.
-    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool StopSignals::sleepUntil(std::chrono::steady_clock::time_point deadline) const {

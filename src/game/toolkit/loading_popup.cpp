@@ -10,7 +10,7 @@ constexpr const char* frames = "loading_popup";
 constexpr Millis fadeTime = 200ms;
 constexpr Millis fillTime = 2000ms;
 constexpr Millis fillPeriod = 2100ms;
-constexpr Size cardMargin{8, 6};
+constexpr Size cardMargin{8, 4};
 constexpr double cardCorner = 10;
 
 }  // namespace

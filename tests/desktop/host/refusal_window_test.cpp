@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "desktop/host/documents_lock.hpp"
+#include "desktop/host/options.hpp"
 #include "desktop/host/start_error.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -38,16 +39,31 @@ TEST(RefusalWindow, SaysWhyInThePlayersLanguageWithEveryPartOfTheReason) {
     }
 }
 
-TEST(RefusalWindow, TellsAReasonOfItsOwnAsItStands) {
+/// What the code that refuses a start throws.
+template <typename Refuse>
+std::string refusalOf(const Refuse& refuse) {
+    try {
+        refuse();
+    } catch (const StartError& refusal) {
+        return refusalIn(refusal, "fr");
+    }
+    return "no refusal";
+}
+
+TEST(RefusalWindow, TellsTheHostsOwnReasonsInThePlayersLanguage) {
     const support::TemporaryFolder folder;
     const DocumentsLock held(folder.path());
-    try {
-        const DocumentsLock second(folder.path());
-        ADD_FAILURE() << "a second copy got in";
-    } catch (const StartError& refusal) {
-        EXPECT_EQ(refusalIn(refusal, "fr"),
-                  "Pellora est déjà lancé avec les sauvegardes de " + folder.path().string());
-    }
+    EXPECT_EQ(refusalOf([&] { const DocumentsLock second(folder.path()); }),
+              "Pellora est déjà lancé avec les sauvegardes de " + folder.path().string());
+    EXPECT_THAT(refusalOf([] { const DocumentsLock unwritable("/proc/self"); }),
+                HasSubstr("Impossible d’écrire dans le dossier des sauvegardes /proc/self\u00a0: "));
+
+    const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+    setenv("HOME", "relative", 1);
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_THAT(refusalOf([] { savesFolder({}); }), HasSubstr("HOME ne donne pas de chemin complet"));
+    setenv("HOME", home.c_str(), 1);
+
     EXPECT_EQ(refusalIn(std::runtime_error("cannot draw with OpenGL: none"), "ru"),
               "Cannot draw with OpenGL: none");
     // A pattern that asks for more parts than the reason has keeps to what the reason says.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "desktop/host/refusal_window.hpp"
 #include "game/app/app.hpp"
 #include "support/game_test.hpp"
 
@@ -57,6 +58,8 @@ TEST_F(DamagedSaves, ASaveThatIsThereButDoesNotReadStopsTheStartAndIsLeftAsItIs)
             ADD_FAILURE() << "it started";
         } catch (const UnreadableSave& refusal) {
             EXPECT_THAT(refusal.what(), HasSubstr(path.string() + ": Is a directory"));
+            // A player who started the game from a menu reads it in a window, in the player's language.
+            EXPECT_THAT(desktop::refusalIn(refusal, "de"), HasSubstr(path.string() + " kann nicht gelesen"));
         }
         switchOff();
         EXPECT_TRUE(std::filesystem::is_directory(path));

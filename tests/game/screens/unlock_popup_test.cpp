@@ -245,7 +245,7 @@ TEST_F(UnlockPopup, TheNoticeOfALongLoadCoversThePopupsLabelsWholeOrNotAtAll) {
         return outer.left <= inner.left && inner.right <= outer.right && outer.top <= inner.top &&
                inner.bottom <= outer.bottom;
     };
-    // The screens 480 high leave the notice no room clear of the popup's button.
+    // The smaller screens leave the notice no room clear of the popup's button.
     for (const char* device : {"iphone", "iphone5"}) {
         SCOPED_TRACE(device);
         switchOff();
