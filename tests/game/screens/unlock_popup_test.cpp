@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <optional>
+
+#include "desktop/graphics/pixels.hpp"
+
 #include "desktop/stand_ins/services/local_services.hpp"
 #include "support/playing.hpp"
 
@@ -84,6 +89,40 @@ TEST_F(UnlockPopup, PagesThroughTheLockedPlaylistsWithOneSampleAtATime) {
     tapAndSettle("close_buy_cat");
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(samplesPlaying(), 0);
+}
+
+TEST_F(UnlockPopup, ThePriceCoinStandsClearOfThePriceAndItsBracketInEveryLanguage) {
+    for (const char* locale : {"en_GB", "fr_FR", "de_DE", "ru_RU"}) {
+        SCOPED_TRACE(locale);
+        switchOff();
+        setup().locale = locale;
+        startPastTutorial();
+        removeDocument("songs/song_categories");
+        startPastTutorial();
+        open(app().downloadManager().getCategory(2)->name);
+        const Bounds price = findNamed("text_buy_cat").bounds();
+        const Bounds bracket = findNamed("text_buy_cat2").bounds();
+        const desktop::Pixels frame = pixels();
+        const double scale = frame.width / display().width();
+        const auto seen = [&](double x) {
+            return frame.at(static_cast<int>(x * scale),
+                            static_cast<int>(findNamed("coins_buy_cat").bounds().centre().y * scale));
+        };
+        const Color button = seen(findNamed("btn_buy_cat").bounds().left + 12);
+
+        // What is drawn between the two texts, across the middle of the coin.
+        std::optional<double> first, last;
+        for (double x = price.right; x < bracket.left; x += 0.5) {
+            const Color at = seen(x);
+            if (std::abs(at.r - button.r) + std::abs(at.g - button.g) + std::abs(at.b - button.b) < 0.1)
+                continue;
+            if (!first) first = x;
+            last = x;
+        }
+        ASSERT_TRUE(first);
+        EXPECT_GE(*first - price.right, 3);
+        EXPECT_GE(bracket.left - *last, 3);
+    }
 }
 
 TEST_F(UnlockPopup, SwipesTurnThePageOrSnapBack) {
