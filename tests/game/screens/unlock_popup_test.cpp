@@ -3,8 +3,6 @@
 #include <cmath>
 #include <optional>
 
-#include "desktop/graphics/pixels.hpp"
-
 #include "desktop/stand_ins/services/local_services.hpp"
 #include "support/playing.hpp"
 
@@ -102,26 +100,17 @@ TEST_F(UnlockPopup, ThePriceCoinStandsClearOfThePriceAndItsBracketInEveryLanguag
         open(app().downloadManager().getCategory(2)->name);
         const Bounds price = findNamed("text_buy_cat").bounds();
         const Bounds bracket = findNamed("text_buy_cat2").bounds();
-        const desktop::Pixels frame = pixels();
-        const double scale = frame.width / display().width();
-        const auto seen = [&](double x) {
-            return frame.at(static_cast<int>(x * scale),
-                            static_cast<int>(findNamed("coins_buy_cat").bounds().centre().y * scale));
-        };
-        const Color button = seen(findNamed("btn_buy_cat").bounds().left + 12);
+        const double y = findNamed("coins_buy_cat").bounds().centre().y;
+        const Color button = colorAt({findNamed("btn_buy_cat").bounds().left + 12, y});
 
         // What is drawn between the two texts, across the middle of the coin.
-        std::optional<double> first, last;
-        for (double x = price.right; x < bracket.left; x += 0.5) {
-            const Color at = seen(x);
-            if (std::abs(at.r - button.r) + std::abs(at.g - button.g) + std::abs(at.b - button.b) < 0.1)
-                continue;
-            if (!first) first = x;
-            last = x;
-        }
-        ASSERT_TRUE(first);
-        EXPECT_GE(*first - price.right, 3);
-        EXPECT_GE(bracket.left - *last, 3);
+        const std::optional<Bounds> coin = painted({price.right, y, bracket.left, y + 0.5}, [&](Color seen) {
+            return std::abs(seen.r - button.r) + std::abs(seen.g - button.g) + std::abs(seen.b - button.b) >=
+                   0.1;
+        });
+        ASSERT_TRUE(coin);
+        EXPECT_GE(coin->left - price.right, 3);
+        EXPECT_GE(bracket.left - coin->right, 3);
     }
 }
 

@@ -1,7 +1,5 @@
-#include <functional>
 #include <optional>
 
-#include "desktop/graphics/pixels.hpp"
 #include "desktop/stand_ins/services/local_services.hpp"
 #include "desktop/stand_ins/stand_in_ads.hpp"
 #include "desktop/stand_ins/stand_in_social_network.hpp"
@@ -47,24 +45,6 @@ protected:
     void comeBack() {
         resume();
         advance(300ms);
-    }
-
-    /// Where the frame on show paints a pixel that `finds` within `area`, or nothing.
-    std::optional<Bounds> painted(const Bounds& area, const std::function<bool(Color)>& finds) {
-        const desktop::Pixels frame = pixels();
-        const double scale = frame.width / display().width();
-        std::optional<Bounds> found;
-        for (int y = static_cast<int>(area.top * scale); y < area.bottom * scale; ++y) {
-            for (int x = static_cast<int>(area.left * scale); x < area.right * scale; ++x) {
-                if (!finds(frame.at(x, y))) continue;
-                const Bounds pixel{x / scale, y / scale, (x + 1) / scale, (y + 1) / scale};
-                found = !found ? pixel
-                               : Bounds{std::min(found->left, pixel.left), std::min(found->top, pixel.top),
-                                        std::max(found->right, pixel.right),
-                                        std::max(found->bottom, pixel.bottom)};
-            }
-        }
-        return found;
     }
 
     void expectSpentAndSaved(const char* flag, int coins) {
