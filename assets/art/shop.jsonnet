@@ -30,6 +30,16 @@ local stack(x, y, count, scale=1) = svg.at(x, y, scale, [
   svg.faded(0.5, [svg.oval(0, -4.6 * count + 3, 5.5, 2.2, p.lip[p.amber])]),
 ]);
 
+// A free offer's heap of coins, seen face on and each set off from those behind by the button's colour. Its
+// right and its foot lie on (right, foot); one coin stands alone, two or three rise to the same height.
+local offerHeap(count, right, foot, radius=4) =
+  local at = [[-radius, -radius], [-2 * radius - 1, -2 * radius - 1.5], [-3 * radius + 1, -radius]];
+  [
+    [svg.disc(right + at[i][0], foot + at[i][1], radius + 0.8, p.plum), shapes.coin(right + at[i][0], foot + at[i][1], radius)]
+    for i in std.reverse(std.range(0, count - 1))
+  ];
+local offerPicture = sizes.offerCoins;
+
 local sack = [
   shape('M-5 -9L-9 -16Q-4 -18 0 -15.5Q4 -18 9 -16L5 -9Z', p.lip[p.paper]),
   shape('M-5 -10C-12 -4 -15 3 -15 8Q-15 16 -6 16H6Q15 16 15 8C15 3 12 -4 5 -10Z', p.paper),
@@ -123,14 +133,23 @@ local shopPanel =
 
   'images/bg_popup_freecredits.png': svg.picture(256, 356, [
     sunnyPanel(256, 356, 134, 43, 13),
-    // Seen only where there is no app to offer, whose button would cover it.
-    svg.at(128, 175, 1, coinRow(0.7)),
+    // Seen only where there is no app to offer, whose button would cover it: halfway between the band and
+    // the next button.
+    svg.at(128, 172.5, 1, coinRow(0.7)),
   ]),
-  'images/bg_popup_freecredits2.png': svg.picture(256, 245, sunnyPanel(256, 245, 90, 0, 2)),
+  // With three offers the heading and the first button lie close: the band ends halfway between them.
+  'images/bg_popup_freecredits2.png': svg.picture(256, 245, sunnyPanel(256, 245, 80.6, 0, 2)),
   'images/icon_gift.png': svg.centred(56, gift),
-  'images/free_credits/illu_freecoins_10coins.png': svg.picture(10, 7, [stack(5, 3.5, 1, 0.5)]),
-  'images/free_credits/illu_freecoins_20coins.png': svg.centred(14, [stack(0, 1.5, 2, 0.68)]),
-  'images/free_credits/illu_freecoins_50coins.png': svg.centred(20, [stack(0, 5.2, 4, 0.75)]),
+  // The offers place these pictures at different heights: the share's and the video's at their button's
+  // middle, the rating's a little lower, the app's higher, level with its amount. Each heap ends 5 right of
+  // its picture's middle and stands on the foot of the share's one coin, which fills its small picture.
+  'images/free_credits/illu_freecoins_10coins.png': svg.picture(10, 7, offerHeap(1, 10, 7, 3.5)),
+  'images/free_credits/illu_freecoins_20coins.png':
+    local size = offerPicture.twenty;
+    svg.picture(size.w, size.h, offerHeap(2, size.w / 2 + 5, size.h / 2 + 3.5)),
+  'images/free_credits/illu_freecoins_50coins.png':
+    local size = offerPicture.fifty;
+    svg.picture(size.w, size.h, offerHeap(3, size.w / 2 + 5, size.h / 2 + 2.3)),
 
   'images/bg_popup_gift.png': svg.picture(256, 282, [
     sunnyPanel(256, 282, 100, 38, 3),

@@ -19,6 +19,8 @@
   // 480 high the panel reaches above the line where screens have their title, and hides the title whole.
   shopPanel: { w: 272, h: 404, band: 72, freeButton: 33 },
   coinPack: { w: 244, h: 48, picture: 37 },
+  // The pictures of the free offers' coins, the app's and the rating's being one.
+  offerCoins: { fifty: { w: 22, h: 24 }, twenty: { w: 18, h: 22 } },
   // The crown's medallion lies within the panel, above its ribbon.
   premiumPanel: { w: 272, h: 372, ribbonY: 110, logo: 90, logoY: 48 },
 

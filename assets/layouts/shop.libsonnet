@@ -31,16 +31,18 @@ local coinShop(device) =
 
 // The popup grows with the screen's width. On the short panel the gift stands out above the band that
 // holds the heading, but stays below the line where a screen has its title, which it would cut in two.
-// Three offers close up under the heading, and two stand in the middle of what lies below it. Without the
-// app, the tall panel leaves its first row to its art.
+// Three offers close up under the heading, leaving room for the band's edge between them: both forms of
+// three move their buttons alike, and any lower the tall one, without the app, would hold a wide bare
+// stretch above the rating, its first row left to its art. Two offers stand in the middle of what lies
+// below the heading.
 local freeOffers(device) =
   local k = device.w / 320;
   {
     icn_gift: { w: 56 * k, h: 56 * k, y_offset: 21 * k, y_offset_3btns: 21 * k },
-    btns: { green_btns_y_offset: -22 * k, green_btns_y_offset_3btns: -17 * k, close_y_offset: 55.4 * k },
-    coins_80: { w: 20, h: 20 },
-    coins_50: { w: 20, h: 20 },
-    coins_20: { w: 14, h: 14 },
+    btns: { green_btns_y_offset: -22 * k, green_btns_y_offset_3btns: -16.2 * k, close_y_offset: 55.4 * k },
+    coins_80: sizes.offerCoins.fifty,
+    coins_50: sizes.offerCoins.fifty,
+    coins_20: sizes.offerCoins.twenty,
   };
 
 local premiumOffer(device) =

@@ -28,12 +28,14 @@ function(device)
       c.iconButton('btn_prev', 'popup_playlist/btn_previous_playlist', box(midX - pagerX, coversY, 28, 44)),
       c.iconButton('btn_next', 'popup_playlist/btn_next_playlist', box(midX + pagerX, coversY, 28, 44)),
       c.button('btn_buy_cat', 'popup_playlist/btn_buyplaylist_green', box(midX, buyY, 232, 52)),
-      // The coin and the closing bracket follow the price, so the price starts left of the centre.
-      c.caption('text_buy_cat', 'get_cat', midX - 14, buyY, 18, 180),
+      // The coin and the closing bracket follow the price, so the price starts left of the centre. The
+      // coin's picture is a little wider than the coin: the coin stands 3 clear of the price and of the
+      // bracket on either side.
+      c.caption('text_buy_cat', 'get_cat', midX - 16, buyY, 18, 180),
       c.image('coins_buy_cat', 'coins_1', box(midX, priceY, 19, 19)),
-      c.caption('text_buy_cat2', 'get_cat_end', 13.5, buyY, 18, 20),
+      c.caption('text_buy_cat2', 'get_cat_end', 16, buyY, 18, 20),
       c.caption('text_nothing_to_buy', 'btn_continue', midX, buyY, 18, 200),
-      c.place('name_category', c.text('', midX + 13, coversY + nameDrop, 'b', 22, color.ink) { x_picto: -17, x_icn: 12, maxWidth: 230 }),
+      c.place('name_category', c.text('', midX + 13, coversY + nameDrop, 'b', 22, color.ink) { x_picto: -17, x_icn: 13, maxWidth: 230 }),
     ],
 
     'scripts.menu_scene': {

@@ -257,6 +257,24 @@ engine::Color Harness::colorAt(engine::Point content) {
     return frame.at(static_cast<int>(content.x * scale), static_cast<int>(content.y * scale));
 }
 
+std::optional<engine::Bounds> Harness::painted(const engine::Bounds& area,
+                                               const std::function<bool(engine::Color)>& finds) {
+    const desktop::Pixels frame = pixels();
+    const double scale = frame.width / display().width();
+    std::optional<engine::Bounds> found;
+    for (int y = static_cast<int>(area.top * scale); y < area.bottom * scale; ++y) {
+        for (int x = static_cast<int>(area.left * scale); x < area.right * scale; ++x) {
+            if (!finds(frame.at(x, y))) continue;
+            const engine::Bounds pixel{x / scale, y / scale, (x + 1) / scale, (y + 1) / scale};
+            found = !found ? pixel
+                           : engine::Bounds{
+                                 std::min(found->left, pixel.left), std::min(found->top, pixel.top),
+                                 std::max(found->right, pixel.right), std::max(found->bottom, pixel.bottom)};
+        }
+    }
+    return found;
+}
+
 std::filesystem::path Harness::screenshot(const std::string& name) {
     const char* chosen = std::getenv("PELLORA_SCREENSHOTS");
     const std::filesystem::path folder = chosen != nullptr ? chosen : PELLORA_BUILD_FOLDER "/screenshots";

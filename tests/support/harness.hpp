@@ -154,6 +154,9 @@ public:
 
     desktop::Pixels pixels();
     engine::Color colorAt(engine::Point content);
+    /// Around the pixels within `area` of the frame on show that `finds`, or nothing where it finds none.
+    std::optional<engine::Bounds> painted(const engine::Bounds& area,
+                                          const std::function<bool(engine::Color)>& finds);
     /// Writes <name>.png into $PELLORA_SCREENSHOTS, or else into screenshots/ of the build folder.
     std::filesystem::path screenshot(const std::string& name);
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <optional>
+
 #include "desktop/stand_ins/services/local_services.hpp"
 #include "support/playing.hpp"
 
@@ -84,6 +87,31 @@ TEST_F(UnlockPopup, PagesThroughTheLockedPlaylistsWithOneSampleAtATime) {
     tapAndSettle("close_buy_cat");
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(samplesPlaying(), 0);
+}
+
+TEST_F(UnlockPopup, ThePriceCoinStandsClearOfThePriceAndItsBracketInEveryLanguage) {
+    for (const char* locale : {"en_GB", "fr_FR", "de_DE", "ru_RU"}) {
+        SCOPED_TRACE(locale);
+        switchOff();
+        setup().locale = locale;
+        startPastTutorial();
+        removeDocument("songs/song_categories");
+        startPastTutorial();
+        open(app().downloadManager().getCategory(2)->name);
+        const Bounds price = findNamed("text_buy_cat").bounds();
+        const Bounds bracket = findNamed("text_buy_cat2").bounds();
+        const double y = findNamed("coins_buy_cat").bounds().centre().y;
+        const Color button = colorAt({findNamed("btn_buy_cat").bounds().left + 12, y});
+
+        // What is drawn between the two texts, across the middle of the coin.
+        const std::optional<Bounds> coin = painted({price.right, y, bracket.left, y + 0.5}, [&](Color seen) {
+            return std::abs(seen.r - button.r) + std::abs(seen.g - button.g) + std::abs(seen.b - button.b) >=
+                   0.1;
+        });
+        ASSERT_TRUE(coin);
+        EXPECT_GE(coin->left - price.right, 3);
+        EXPECT_GE(bracket.left - coin->right, 3);
+    }
 }
 
 TEST_F(UnlockPopup, SwipesTurnThePageOrSnapBack) {

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "desktop/stand_ins/services/local_services.hpp"
 #include "desktop/stand_ins/stand_in_ads.hpp"
 #include "desktop/stand_ins/stand_in_social_network.hpp"
@@ -69,7 +71,7 @@ TEST_F(FreeCoins, AreNotOfferedInTheUnitedStatesWhoseShopKeepsItsOneBackground) 
     }
 }
 
-TEST_F(FreeCoins, EveryFormKeepsItsButtonsApartAndOnItsPanel) {
+TEST_F(FreeCoins, EveryFormKeepsItsButtonsApartOnItsPanelAndBelowItsBand) {
     for (const char* device : {"iphone", "iphone5", "ipad", "android", "android-tall"}) {
         switchOff();
         setup().device = device;
@@ -82,17 +84,26 @@ TEST_F(FreeCoins, EveryFormKeepsItsButtonsApartAndOnItsPanel) {
             EXPECT_EQ(showsNamed("downloadBtn"), download);
             EXPECT_EQ(showsNamed("videoBtn"), video);
 
-            double above = findText("for free!").bounds().bottom;
+            // The yellow band holds the heading and ends, lowest in the middle, between its letters and the
+            // first button, clear of both.
+            const Bounds heading = findText("for free!").bounds();
+            const double letters = painted(heading, [](Color seen) { return seen.r < 0.5; }).value().bottom;
+            const Bounds panel =
+                findImage(video ? "bg_popup_freecredits.png" : "bg_popup_freecredits2.png").bounds();
+            const auto yellow = [](Color seen) { return seen.r > 0.9 && seen.b < 0.6; };
+            double band = letters + 0.5;
+            while (band < panel.bottom && yellow(colorAt({panel.centre().x, band}))) band += 0.5;
+            EXPECT_GE(band - letters, 3);
+
+            double above = band + 3;
             for (const char* name : {"downloadBtn", "rateBtn", "fbShareBtn", "videoBtn"}) {
                 if (!showsNamed(name)) continue;
-                EXPECT_GT(findNamed(name).bounds().top, above) << name;
+                EXPECT_GE(findNamed(name).bounds().top, above) << name;
                 above = findNamed(name).bounds().bottom;
             }
             // The video's row is the tall panel's last, and the close button stays on the panel's corner.
             EXPECT_EQ(showsImage("bg_popup_freecredits.png"), video);
             EXPECT_EQ(showsImage("bg_popup_freecredits2.png"), !video);
-            const Bounds panel =
-                findImage(video ? "bg_popup_freecredits.png" : "bg_popup_freecredits2.png").bounds();
             EXPECT_LT(above, panel.bottom);
             tap(Point{panel.right, panel.top});
             advance(300ms);
@@ -133,6 +144,54 @@ TEST_F(FreeCoins, EachButtonHoldsItsCoinsAndItsAmountWhereTheyBelong) {
             EXPECT_NEAR(middle(at), button.top + row.coinsY * h, 0.01);
         }
         EXPECT_TRUE(found);
+    }
+}
+
+// A heap is what its picture paints in gold. The heaps rise as high as one another but for the share's one
+// coin, which fills its small picture, and all but the app's, which its amount lifts, stand on one foot and
+// end as far from their amounts.
+TEST_F(FreeCoins, TheHeapsOfCoinsAreAlikeAndClearOfTheirAmounts) {
+    const auto gold = [](Color seen) { return seen.r > 0.7 && seen.g > 0.45 && seen.b < 0.35; };
+    for (const char* device : {"iphone", "ipad"}) {
+        SCOPED_TRACE(device);
+        switchOff();
+        setup().device = device;
+        startAndWait();
+        app().rewardedVideo().CACHED_VIDEO = true;
+        openFreeOffers();
+        struct Row {
+            const char* button;
+            std::string amount;
+            const char* coins;
+            Bounds heap;  ///< From the button's top.
+        };
+        Row rows[] = {{"downloadBtn", fmt::format("+{}", *app().maker().offers().current()->credit),
+                       "illu_freecoins_50coins.png"},
+                      {"rateBtn", "+50", "illu_freecoins_50coins.png"},
+                      {"fbShareBtn", "+10", "illu_freecoins_10coins.png"},
+                      {"videoBtn", "+20", "illu_freecoins_20coins.png"}};
+        for (Row& row : rows) {
+            SCOPED_TRACE(row.button);
+            const Bounds button = findNamed(row.button).bounds();
+            std::optional<Bounds> heap;
+            for (const Image& coins : allImages(row.coins)) {
+                if (button.contains(coins.bounds().centre())) heap = painted(coins.bounds(), gold);
+            }
+            ASSERT_TRUE(heap);
+            row.heap = {heap->left, heap->top - button.top, heap->right, heap->bottom - button.top};
+            EXPECT_GE(findText(row.amount).bounds().left - heap->right, 3);
+            EXPECT_GE(heap->top - button.top, 2);
+            EXPECT_GE(button.bottom - heap->bottom, 5) << "on the button's face, above its lip";
+        }
+        const Bounds &download = rows[0].heap, &rate = rows[1].heap, &share = rows[2].heap,
+                     &video = rows[3].heap;
+        EXPECT_GE(share.height(), 6.5);
+        EXPECT_LE(share.width(), share.height() + 0.5) << "a coin, not a flat blob";
+        for (const Bounds& heap : {download, video}) EXPECT_NEAR(heap.height(), rate.height(), 0.75);
+        for (const Bounds& heap : {rate, video}) {
+            EXPECT_NEAR(heap.bottom, share.bottom, 0.75);
+            EXPECT_NEAR(heap.right, share.right, 0.75);
+        }
     }
 }
 

@@ -77,17 +77,12 @@ TEST_F(EarlierPlaylistPopup, ThePriceCoinLiesOnTheButtonItselfClearOfThePriceAnd
     const Color button = colorAt({findNamed("btn_buy_cat").bounds().left + 12, y});
 
     // What is drawn between the two texts, across the middle of the coin.
-    std::optional<double> first, last;
-    for (double x = price.right; x < bracket.left; x += 0.5) {
-        const Color seen = colorAt({x, y});
-        if (std::abs(seen.r - button.r) + std::abs(seen.g - button.g) + std::abs(seen.b - button.b) < 0.1)
-            continue;
-        if (!first) first = x;
-        last = x;
-    }
-    ASSERT_TRUE(first);
-    EXPECT_GE(*first - price.right, 3);
-    EXPECT_GE(bracket.left - *last, 3);
+    const std::optional<Bounds> coin = painted({price.right, y, bracket.left, y + 0.5}, [&](Color seen) {
+        return std::abs(seen.r - button.r) + std::abs(seen.g - button.g) + std::abs(seen.b - button.b) >= 0.1;
+    });
+    ASSERT_TRUE(coin);
+    EXPECT_GE(coin->left - price.right, 3);
+    EXPECT_GE(bracket.left - coin->right, 3);
 }
 
 TEST_F(EarlierPlaylistPopup, RoundsTheCornersOfItsCoversInBothForms) {
