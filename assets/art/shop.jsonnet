@@ -30,12 +30,17 @@ local stack(x, y, count, scale=1) = svg.at(x, y, scale, [
   svg.faded(0.5, [svg.oval(0, -4.6 * count + 3, 5.5, 2.2, p.lip[p.amber])]),
 ]);
 
-// A free offer's heap of coins, seen face on and each set off from those behind by the button's colour. Its
-// right and its foot lie on (right, foot); one coin stands alone, two or three rise to the same height.
+// A free offer's heap of coins, seen face on, each set off from those behind by a rim of its own darker
+// gold: a spent offer fades its button and not these, which carry none of its colour. Its right and its foot
+// lie on (right, foot); one coin stands alone, two or three rise to the same height.
 local offerHeap(count, right, foot, radius=4) =
   local at = [[-radius, -radius], [-2 * radius - 1, -2 * radius - 1.5], [-3 * radius + 1, -radius]];
+  local rim = if count > 1 then 0.7 else 0;
   [
-    [svg.disc(right + at[i][0], foot + at[i][1], radius + 0.8, p.plum), shapes.coin(right + at[i][0], foot + at[i][1], radius)]
+    [
+      svg.disc(right - rim + at[i][0], foot - rim + at[i][1], radius + rim, p.lip[p.amber]),
+      shapes.coin(right - rim + at[i][0], foot - rim + at[i][1], radius),
+    ]
     for i in std.reverse(std.range(0, count - 1))
   ];
 local offerPicture = sizes.offerCoins;
@@ -135,13 +140,17 @@ local shopPanel =
     sunnyPanel(256, 356, 134, 43, 13),
     // Seen only where there is no app to offer, whose button would cover it: halfway between the band and
     // the next button.
-    svg.at(128, 172.5, 1, coinRow(0.7)),
+    svg.at(128, 169, 1, coinRow(0.7)),
   ]),
-  // With three offers the heading and the first button lie close: the band ends halfway between them.
-  'images/bg_popup_freecredits2.png': svg.picture(256, 245, sunnyPanel(256, 245, 80.6, 0, 2)),
+  // With three offers the heading and the first button lie close: the band ends halfway between them. With
+  // two, the first stands lower, and the app's button, which covers the row of coins, is not there.
+  'images/bg_popup_freecredits2.png': svg.picture(256, 245, [
+    sunnyPanel(256, 245, 80.6, 0, 2),
+    svg.at(128, 105, 1, coinRow(0.7)),
+  ]),
   'images/icon_gift.png': svg.centred(56, gift),
   // The offers place these pictures at different heights: the share's and the video's at their button's
-  // middle, the rating's a little lower, the app's higher, level with its amount. Each heap ends 5 right of
+  // middle, the rating's a little lower, the app's higher, above its amount's middle. Each heap ends 5 right of
   // its picture's middle and stands on the foot of the share's one coin, which fills its small picture.
   'images/free_credits/illu_freecoins_10coins.png': svg.picture(10, 7, offerHeap(1, 10, 7, 3.5)),
   'images/free_credits/illu_freecoins_20coins.png':

@@ -192,6 +192,22 @@ TEST_F(FreeCoins, TheHeapsOfCoinsAreAlikeAndClearOfTheirAmounts) {
             EXPECT_NEAR(heap.bottom, share.bottom, 0.75);
             EXPECT_NEAR(heap.right, share.right, 0.75);
         }
+
+        // A spent offer fades its button, not its coins: they bring none of the button's colour with them.
+        const Bounds panel = findImage("bg_popup_freecredits.png").bounds();
+        tap(Point{panel.right, panel.top});
+        advance(300ms);
+        profile().downloadEnabled = profile().rateEnabled = profile().fbShareEnabled =
+            profile().videoEnabled = false;
+        openFreeOffers();
+        const auto plum = [](Color seen) { return seen.r < 0.55 && seen.b > 0.55; };
+        for (const char* coins :
+             {"illu_freecoins_50coins.png", "illu_freecoins_10coins.png", "illu_freecoins_20coins.png"}) {
+            for (const Image& heap : allImages(coins)) {
+                EXPECT_FALSE(painted(heap.bounds(), plum))
+                    << coins << " carries a ring of the button's colour";
+            }
+        }
     }
 }
 
