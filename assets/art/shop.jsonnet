@@ -148,7 +148,9 @@ local shopPanel =
     sunnyPanel(256, 245, 80.6, 0, 2),
     svg.at(128, 105, 1, coinRow(0.7)),
   ]),
-  'images/icon_gift.png': svg.centred(56, gift),
+  // It stands out above the short panel: drawn small at the foot of its picture, the bow stays below the line
+  // that a screen behind has under its title, which it would cut in two.
+  'images/icon_gift.png': svg.picture(56, 56, [svg.at(28, 39, 0.64, gift)]),
   // The offers place these pictures at different heights: the share's and the video's at their button's
   // middle, the rating's a little lower, the app's higher, above its amount's middle. Each heap ends 5 right of
   // its picture's middle and stands on the foot of the share's one coin, which fills its small picture.
