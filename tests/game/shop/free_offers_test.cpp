@@ -91,6 +91,12 @@ TEST_F(FreeCoins, EveryFormKeepsItsButtonsApartOnItsPanelAndBelowItsBand) {
             const Bounds panel =
                 findImage(video ? "bg_popup_freecredits.png" : "bg_popup_freecredits2.png").bounds();
             const auto yellow = [](Color seen) { return seen.r > 0.9 && seen.b < 0.6; };
+            // The gift stands within the panel, not above it across a line of the dimmed screen behind.
+            const Bounds gift = findImage("icon_gift.png").bounds();
+            const auto bright = [](Color seen) { return seen.r > 0.7 && seen.g > 0.3; };
+            if (gift.top < panel.top) {
+                EXPECT_FALSE(painted({gift.left, gift.top, gift.right, panel.top}, bright));
+            }
             double band = letters + 0.5;
             while (band < panel.bottom && yellow(colorAt({panel.centre().x, band}))) band += 0.5;
             EXPECT_GE(band - letters, 3);
