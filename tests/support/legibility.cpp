@@ -22,6 +22,14 @@ using engine::Object;
 using engine::Point;
 using engine::TextNode;
 
+bool holds(const Bounds& outer, const Bounds& inner) {
+    return outer.contains({inner.left, inner.top}) && outer.contains({inner.right, inner.bottom});
+}
+
+bool meet(const Bounds& a, const Bounds& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 namespace {
 
 /// A text may be set smaller than this on purpose, but may not shrink below it.
@@ -39,14 +47,6 @@ struct Writing {
     Bounds ink;
     Object ground;  ///< The topmost picture or shape under its middle.
 };
-
-bool holds(const Bounds& outer, const Bounds& inner) {
-    return outer.contains({inner.left, inner.top}) && outer.contains({inner.right, inner.bottom});
-}
-
-bool meet(const Bounds& a, const Bounds& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 
 /// Around the letters, where the object's own bounds are those of its box.
 Bounds inkOf(const Object& text, const TextNode& node) {

@@ -20,6 +20,11 @@ std::vector<std::string> crossingFaults(Harness& harness);
 
 int linesOf(const engine::Text& text);
 
+/// Whether `inner` lies wholly within `outer`, edges included.
+bool holds(const engine::Bounds& outer, const engine::Bounds& inner);
+/// Whether the two overlap by more than an edge.
+bool meet(const engine::Bounds& a, const engine::Bounds& b);
+
 /// One sentence for each thing that a popup puts over the top bar, for each card whose content leaves a wide
 /// stretch of it holding nothing, and for each text behind a popup's dimmer that the popup cuts in two.
 std::vector<std::string> compositionFaults(Harness& harness);

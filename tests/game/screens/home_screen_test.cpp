@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "desktop/stand_ins/services/local_services.hpp"
+#include "support/legibility.hpp"
 #include "support/playing.hpp"
 
 namespace game {
@@ -72,9 +73,6 @@ TEST_F(HomeScreen, CoachMarkLiesUnderTheCatalogueOverlayUntilTheCatalogueAnswers
 }
 
 TEST_F(HomeScreen, CatalogueOverlayLeavesTheCoachMarkInSightOnEveryDevice) {
-    const auto meet = [](const Bounds& a, const Bounds& b) {
-        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-    };
     // What the overlay and the coach mark draw over their dimmers.
     const auto partsOf = [this](std::string_view group) {
         std::vector<Object> parts = Group(findNamed(group).node()).children();
@@ -102,7 +100,8 @@ TEST_F(HomeScreen, CatalogueOverlayLeavesTheCoachMarkInSightOnEveryDevice) {
         std::vector<std::string> hidden;
         for (const Object& over : partsOf("loading_popup")) {
             for (const Object& part : coachMark) {
-                if (meet(part.bounds(), over.bounds())) hidden.push_back(what(over) + " over " + what(part));
+                if (support::meet(part.bounds(), over.bounds()))
+                    hidden.push_back(what(over) + " over " + what(part));
             }
         }
         EXPECT_THAT(hidden, IsEmpty());

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "desktop/stand_ins/services/local_services.hpp"
+#include "support/legibility.hpp"
 #include "support/playing.hpp"
 
 namespace game {
@@ -266,13 +267,6 @@ TEST_F(UnlockPopup, SlowCardShowsTheOverlayAndWhatFailedIsFetchedNextTime) {
 }
 
 TEST_F(UnlockPopup, TheNoticeOfALongLoadCoversThePopupsLabelsWholeOrNotAtAll) {
-    const auto meet = [](const Bounds& a, const Bounds& b) {
-        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-    };
-    const auto within = [](const Bounds& inner, const Bounds& outer) {
-        return outer.left <= inner.left && inner.right <= outer.right && outer.top <= inner.top &&
-               inner.bottom <= outer.bottom;
-    };
     // The smaller screens leave the notice no room clear of the popup's button.
     for (const char* device : {"iphone", "iphone5"}) {
         SCOPED_TRACE(device);
@@ -292,8 +286,9 @@ TEST_F(UnlockPopup, TheNoticeOfALongLoadCoversThePopupsLabelsWholeOrNotAtAll) {
                                                : std::nullopt;
         for (const std::string& text : texts()) {
             for (const Text& label : allTexts(text)) {
-                if (text == notice || !meet(label.bounds(), told)) continue;
-                EXPECT_TRUE(card && within(label.bounds(), *card)) << text << " shows through the notice";
+                if (text == notice || !support::meet(label.bounds(), told)) continue;
+                EXPECT_TRUE(card && support::holds(*card, label.bounds()))
+                    << text << " shows through the notice";
             }
         }
         services().clearScripts();
